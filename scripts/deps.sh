@@ -1,0 +1,18 @@
+# Debian packages the program needs; sourced by run.sh and test.sh.
+install_deps() {
+    local wanted=(qt6-base-dev qt6-multimedia-dev qt6-svg-dev gstreamer1.0-plugins-base
+        gstreamer1.0-plugins-good qt6-translations-l10n ninja-build cmake g++ fonts-liberation)
+    if [ "$1" = test ]; then
+        wanted+=(poppler-utils xvfb xdotool imagemagick ccache)
+    fi
+    local missing=()
+    for p in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo=sudo
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}

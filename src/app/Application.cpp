@@ -1,0 +1,8 @@
+#include "app/Application.h"
+
+#include <QApplication>
+
+int runRotavia(QApplication& qapp)
+{
+    return qapp.exec();
+}

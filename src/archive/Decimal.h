@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// An exact decimal number: an integer count of 10^-15. Amounts are parsed, computed and rounded
+// with it so that halves always round up and long sums never drift.
+class Decimal {
+public:
+    __extension__ typedef __int128 Raw;
+    static constexpr int kScale = 15;
+
+    constexpr Decimal() = default;
+    static Decimal fromInt(long long value);
+    static Decimal fromRaw(Raw raw) { Decimal d; d.m_raw = raw; return d; }
+
+    // A number in the program's form: optional sign, digits, optional comma and digits,
+    // optional exponent. Nothing else, and nothing beyond ±10^20.
+    static std::optional<Decimal> parse(QStringView text);
+
+    Raw raw() const { return m_raw; }
+    bool isZero() const { return m_raw == 0; }
+
+    // Floor of x * 10^decimals + 0.5, divided by 10^decimals.
+    Decimal rounded(int decimals) const;
+    // The shortest form with at most 15 significant digits, comma as separator.
+    QString toString() const;
+
+    Decimal operator+(Decimal o) const { return fromRaw(m_raw + o.m_raw); }
+    Decimal operator-(Decimal o) const { return fromRaw(m_raw - o.m_raw); }
+    Decimal operator-() const { return fromRaw(-m_raw); }
+    // Products and quotients are rounded half up at the 15th decimal.
+    Decimal operator*(Decimal o) const;
+    // Division by zero gives no value.
+    std::optional<Decimal> dividedBy(Decimal o) const;
+    auto operator<=>(const Decimal&) const = default;
+
+private:
+    Raw m_raw = 0;
+};
+
+// The amount rule of the whole program: rounds to at most `decimals` places and writes at least
+// two, "0,00" for what is not a number.
+QString normalizeAmount(QStringView text, int decimals);
+// The same for quantities: a whole number, "0" for what is not a number.
+QString normalizeWhole(QStringView text);
+// Completes a written number to at least two decimals.
+QString completeDecimals(QString text);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+class WindowRegistry;
+
+// The kinds of message box the program shows. Information, warning and error boxes show
+// OK and Cancel (the answer is ignored), plain boxes show OK, confirmations Yes and No.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual void information(QWidget* owner, const QString& text) = 0;
+    virtual void warning(QWidget* owner, const QString& text) = 0;
+    virtual void error(QWidget* owner, const QString& text) = 0;
+    virtual void plain(QWidget* owner, const QString& text) = 0;
+    // true unless the user answers No
+    virtual bool confirm(QWidget* owner, const QString& text) = 0;
+};
+
+// Hands a path, a web address or a mailto text to the desktop.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual void open(const QString& command) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate today() const = 0;
+    virtual QDateTime now() const = 0;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Empty when the user cancels.
+    virtual QString openFile(QWidget* owner, const QString& title, const QString& filter) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void play(const QString& path) = 0;
+};
+
+// Opens the help window on a topic, named by its title.
+class Help {
+public:
+    virtual ~Help() = default;
+    virtual void show(QWidget* owner, const QString& topicTitle) = 0;
+};
+
+// Everything a window may use of the outside world. Handed to each window at construction.
+struct Context {
+    Messages& messages;
+    Shell& shell;
+    Clock& clock;
+    FileDialogs& files;
+    Sound& sound;
+    Help& help;
+    WindowRegistry& windows;
+    QString folder; // the program folder, ending in a separator
+
+    QString path(const QString& fileName) const { return folder + fileName; }
+};

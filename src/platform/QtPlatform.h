@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Context.h"
+
+#include <memory>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+// The real doors: Qt message boxes, the desktop, the system clock, file dialogs, sound.
+class QtMessages final : public Messages {
+public:
+    void information(QWidget* owner, const QString& text) override;
+    void warning(QWidget* owner, const QString& text) override;
+    void error(QWidget* owner, const QString& text) override;
+    void plain(QWidget* owner, const QString& text) override;
+    bool confirm(QWidget* owner, const QString& text) override;
+};
+
+class QtShell final : public Shell {
+public:
+    void open(const QString& command) override;
+};
+
+class SystemClock final : public Clock {
+public:
+    QDate today() const override;
+    QDateTime now() const override;
+};
+
+class QtFileDialogs final : public FileDialogs {
+public:
+    QString openFile(QWidget* owner, const QString& title, const QString& filter) override;
+};
+
+class QtSound final : public Sound {
+public:
+    QtSound();
+    ~QtSound() override;
+    void play(const QString& path) override;
+
+private:
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<QAudioOutput> m_output;
+};
+
+// The folder of the running executable, ending in a separator.
+QString programFolder();

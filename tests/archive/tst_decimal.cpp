@@ -1,0 +1,94 @@
+#include "archive/Decimal.h"
+
+#include <QTest>
+
+class TestDecimal : public QObject {
+    Q_OBJECT
+private slots:
+    void amount_data();
+    void amount();
+    void whole_data();
+    void whole();
+    void arithmetic();
+};
+
+void TestDecimal::amount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("normalized");
+    QTest::newRow("empty") << "" << 4 << "0,00";
+    QTest::newRow("blanks") << "   " << 2 << "0,00";
+    QTest::newRow("not a number") << "abc" << 4 << "0,00";
+    QTest::newRow("dot is no separator") << "1.500" << 4 << "0,00";
+    QTest::newRow("two commas") << "1,2,3" << 4 << "0,00";
+    QTest::newRow("lone comma") << "," << 4 << "0,00";
+    QTest::newRow("whole") << "1500" << 4 << "1500,00";
+    QTest::newRow("one decimal") << "12,5" << 4 << "12,50";
+    QTest::newRow("rounded to four") << "7,123456" << 4 << "7,1235";
+    QTest::newRow("rounded to two") << "7,123456" << 2 << "7,12";
+    QTest::newRow("half rounds up exactly") << "1,005" << 2 << "1,01";
+    QTest::newRow("trailing zeros dropped") << "3,1000" << 4 << "3,10";
+    QTest::newRow("leading comma") << ",5" << 4 << "0,50";
+    QTest::newRow("trailing comma") << "5," << 4 << "5,00";
+    QTest::newRow("padded") << "  42,1 " << 4 << "42,10";
+    QTest::newRow("negative half goes up") << "-12,345" << 2 << "-12,34";
+    QTest::newRow("negative") << "-12,346" << 2 << "-12,35";
+    QTest::newRow("negative half") << "-0,005" << 2 << "0,00";
+    QTest::newRow("negative below half") << "-0,0051" << 2 << "-0,01";
+    QTest::newRow("plus sign") << "+3" << 2 << "3,00";
+    QTest::newRow("exponent") << "1,5E3" << 4 << "1500,00";
+    QTest::newRow("tiny") << "0,00001" << 4 << "0,00";
+    QTest::newRow("fifteen significant digits") << "1234567890123,456" << 4 << "1234567890123,46";
+    QTest::newRow("huge is no amount") << "1E40" << 4 << "0,00";
+    QTest::newRow("zero") << "0" << 2 << "0,00";
+}
+
+void TestDecimal::amount()
+{
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    QFETCH(QString, normalized);
+    QCOMPARE(normalizeAmount(text, decimals), normalized);
+    // Normalising again changes nothing.
+    QCOMPARE(normalizeAmount(normalized, decimals), normalized);
+}
+
+void TestDecimal::whole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("normalized");
+    QTest::newRow("empty") << "" << "0";
+    QTest::newRow("letters") << "dieci" << "0";
+    QTest::newRow("rounded up") << "12,6" << "13";
+    QTest::newRow("half up") << "2,5" << "3";
+    QTest::newRow("rounded down") << "12,4" << "12";
+    QTest::newRow("negative stays") << "-3" << "-3";
+    QTest::newRow("negative half") << "-2,5" << "-2";
+}
+
+void TestDecimal::whole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, normalized);
+    QCOMPARE(normalizeWhole(text), normalized);
+    QCOMPARE(normalizeWhole(normalized), normalized);
+}
+
+void TestDecimal::arithmetic()
+{
+    const Decimal a = *Decimal::parse(u"0,1");
+    Decimal sum;
+    for (int i = 0; i < 1000; ++i)
+        sum = sum + a;
+    QCOMPARE(sum.toString(), QStringLiteral("100"));
+    QCOMPARE((*Decimal::parse(u"1234,56") * *Decimal::parse(u"1,22")).toString(),
+             QStringLiteral("1506,1632"));
+    QCOMPARE(Decimal::fromInt(100).dividedBy(*Decimal::parse(u"1,22"))->rounded(2).toString(),
+             QStringLiteral("81,97"));
+    QVERIFY(!Decimal::fromInt(1).dividedBy(Decimal()).has_value());
+    QCOMPARE((*Decimal::parse(u"-2,5") * Decimal::fromInt(3)).toString(), QStringLiteral("-7,5"));
+}
+
+QTEST_APPLESS_MAIN(TestDecimal)
+#include "tst_decimal.moc"

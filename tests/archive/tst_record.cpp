@@ -1,0 +1,140 @@
+#include "archive/Cp1252.h"
+#include "archive/ListLine.h"
+#include "archive/Record.h"
+#include "customers/ClienteRecord.h"
+
+#include <QTest>
+
+class TestRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void cp1252RoundTrip_data();
+    void cp1252RoundTrip();
+    void storedText_data();
+    void storedText();
+    void zeroedTailAfterShorterText();
+    void corruptLengthByteIsClamped();
+    void yesNoBytes();
+    void customerOffsets_data();
+    void customerOffsets();
+    void columnOfN_data();
+    void columnOfN();
+};
+
+void TestRecord::cp1252RoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << "Rossi Mario" << QByteArray("Rossi Mario");
+    QTest::newRow("accents") << QString::fromUtf8("àèéìòù") << QByteArray("\xE0\xE8\xE9\xEC\xF2\xF9");
+    QTest::newRow("euro and quotes") << QString::fromUtf8("€ “x” –") << QByteArray("\x80 \x93x\x94 \x96");
+    QTest::newRow("outside the set") << QString::fromUtf8("Ωa") << QByteArray("?a");
+    QTest::newRow("outside the BMP is one ?") << QString::fromUtf8("a😀b") << QByteArray("a?b");
+}
+
+void TestRecord::cp1252RoundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(cp1252::encode(text), bytes);
+    if (!bytes.contains('?'))
+        QCOMPARE(cp1252::decode(bytes), text);
+}
+
+void TestRecord::storedText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("trimmed both ends") << " \t Rossi  \r\n" << 10 << QByteArray("\x05Rossi", 6);
+    QTest::newRow("cut to N") << "ABCDEFGHIJKL" << 5 << QByteArray("\x05" "ABCDE", 6);
+    QTest::newRow("empty") << "   " << 5 << QByteArray("\x00", 1);
+    QTest::newRow("accented") << QString::fromUtf8("Niccolò") << 10 << QByteArray("\x07Niccol\xF2", 8);
+    QTest::newRow("unmappable") << QString::fromUtf8("Łódź") << 10 << QByteArray("\x04?\xF3" "d?", 5);
+}
+
+void TestRecord::storedText()
+{
+    QFETCH(QString, value);
+    QFETCH(int, capacity);
+    QFETCH(QByteArray, stored);
+    QByteArray rec(capacity + 1, '\x55');
+    record::setText(rec.data(), {0, capacity}, value);
+    QCOMPARE(rec.left(stored.size()), stored);
+    // The rest of the field is zero, whatever the buffer held before.
+    QCOMPARE(rec.mid(stored.size()), QByteArray(capacity + 1 - stored.size(), '\0'));
+}
+
+void TestRecord::zeroedTailAfterShorterText()
+{
+    QByteArray rec(11, '\0');
+    record::setText(rec.data(), {0, 10}, u"Lunghissimo");
+    record::setText(rec.data(), {0, 10}, u"Ro");
+    QCOMPARE(rec, QByteArray("\x02Ro\0\0\0\0\0\0\0\0", 11));
+    QCOMPARE(record::text(rec, {0, 10}), QStringLiteral("Ro"));
+}
+
+void TestRecord::corruptLengthByteIsClamped()
+{
+    QByteArray rec("\xFF" "ABC  ", 6);
+    QCOMPARE(record::text(rec, {0, 5}), QStringLiteral("ABC"));
+    QCOMPARE(record::rawText(rec.constData(), {0, 5}).size(), 5);
+}
+
+void TestRecord::yesNoBytes()
+{
+    QByteArray rec(3, '\0');
+    const FieldRef f{0, 2};
+    QVERIFY(!record::yesNo(rec.constData(), f).has_value());
+    record::setYesNo(rec.data(), f, true);
+    QCOMPARE(rec, QByteArray("\x02\x53\xEC", 3));
+    QCOMPARE(record::yesNo(rec.constData(), f), std::optional<bool>(true));
+    record::setYesNo(rec.data(), f, false);
+    QCOMPARE(rec, QByteArray("\x02\x4E\x6F", 3));
+    QCOMPARE(record::yesNo(rec.constData(), f), std::optional<bool>(false));
+    rec = QByteArray("\x02Si", 3);
+    QVERIFY(!record::yesNo(rec.constData(), f).has_value());
+}
+
+void TestRecord::customerOffsets_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("offset");
+    const std::pair<const char*, int> table[] = {
+        {"txtCliente", 0},       {"txtProvNasc", 133},   {"txtSesso", 136},
+        {"txtCapRes", 294},      {"txtEstremi", 300},    {"txtCodFisc", 726},
+        {"txtPartitaIva", 805},  {"txtIban", 817},       {"txtTarga", 1080},
+        {"chkRicontatta", 1613}, {"lblFile01", 1616},    {"lblDesc03", 2871}};
+    for (const auto& [name, off] : table)
+        QTest::newRow(name) << QString::fromLatin1(name) << off;
+}
+
+void TestRecord::customerOffsets()
+{
+    QFETCH(QString, field);
+    QFETCH(int, offset);
+    QCOMPARE(kClienteSchema.ref(field.toStdString()).offset, offset);
+    QCOMPARE(kClienteSchema.size(), 3122);
+}
+
+void TestRecord::columnOfN_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("padded") << " Rossi " << 8 << "Rossi   ";
+    QTest::newRow("cut") << "Giovanni Battista" << 8 << "Giovanni";
+    QTest::newRow("exact") << "ABCD" << 4 << "ABCD";
+    QTest::newRow("empty") << "" << 3 << "   ";
+}
+
+void TestRecord::columnOfN()
+{
+    QFETCH(QString, text);
+    QFETCH(int, n);
+    QFETCH(QString, column);
+    QCOMPARE(::column(text, n), column);
+}
+
+QTEST_APPLESS_MAIN(TestRecord)
+#include "tst_record.moc"

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/Context.h"
+#include "platform/WindowRegistry.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Test doubles of the platform doors: messages and shell commands are recorded, confirmations
+// answered from a script, the date fixed, the program folder a fresh temporary folder.
+struct RecordedMessage {
+    enum Kind { Information, Warning, Error, Plain, Confirmation };
+    Kind kind;
+    QString text;
+};
+
+class RecordingMessages final : public Messages {
+public:
+    void information(QWidget*, const QString& text) override { add(RecordedMessage::Information, text); }
+    void warning(QWidget*, const QString& text) override { add(RecordedMessage::Warning, text); }
+    void error(QWidget*, const QString& text) override { add(RecordedMessage::Error, text); }
+    void plain(QWidget*, const QString& text) override { add(RecordedMessage::Plain, text); }
+    bool confirm(QWidget*, const QString& text) override
+    {
+        add(RecordedMessage::Confirmation, text);
+        return answers.isEmpty() ? true : answers.dequeue();
+    }
+
+    QList<RecordedMessage> shown;
+    QQueue<bool> answers; // answers to the next confirmations; Yes when empty
+
+    RecordedMessage last() const { return shown.isEmpty() ? RecordedMessage{} : shown.last(); }
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+
+private:
+    void add(RecordedMessage::Kind kind, const QString& text) { shown.append({kind, text}); }
+};
+
+class RecordingShell final : public Shell {
+public:
+    void open(const QString& command) override { commands.append(command); }
+    QStringList commands;
+};
+
+class FixedClock final : public Clock {
+public:
+    QDate today() const override { return current.date(); }
+    QDateTime now() const override { return current; }
+    QDateTime current{QDate(2026, 12, 12), QTime(10, 30, 0)};
+};
+
+class ScriptedFileDialogs final : public FileDialogs {
+public:
+    QString openFile(QWidget*, const QString& title, const QString&) override
+    {
+        titles.append(title);
+        return answers.isEmpty() ? QString() : answers.dequeue();
+    }
+    QQueue<QString> answers;
+    QStringList titles;
+};
+
+class RecordingSound final : public Sound {
+public:
+    void play(const QString& path) override { played.append(path); }
+    QStringList played;
+};
+
+class RecordingHelp final : public Help {
+public:
+    void show(QWidget*, const QString& topicTitle) override { topics.append(topicTitle); }
+    QStringList topics;
+};
+
+class TestContext {
+public:
+    TestContext();
+
+    RecordingMessages messages;
+    RecordingShell shell;
+    FixedClock clock;
+    ScriptedFileDialogs files;
+    RecordingSound sound;
+    RecordingHelp help;
+    WindowRegistry windows;
+    QTemporaryDir dir;
+    Context context;
+
+    QString path(const QString& name) const { return context.path(name); }
+    QByteArray readFile(const QString& name) const;
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+};
+
+// Types text into a widget key by key; characters beyond ASCII go as text events, since
+// QTest::keyClicks cannot send them.
+void typeText(QWidget* widget, const QString& text);
