@@ -1,8 +1,77 @@
 #include "app/Application.h"
 
+#include "app/Avvio.h"
+#include "app/MenuContratti.h"
+#include "app/MenuRiepilogo.h"
+#include "contracts/ContrattiAcquisto.h"
+#include "contracts/ContrattiVendita.h"
+#include "customers/Clienti.h"
+#include "fleet/Flotta.h"
+#include "platform/Context.h"
+#include "platform/QtPlatform.h"
+#include "platform/WindowRegistry.h"
+#include "schedule/Scadenzario.h"
+#include "warehouse/Magazzino.h"
+
 #include <QApplication>
+
+template <class T> T* Application::create()
+{
+    auto window = std::make_unique<T>(m_ctx);
+    T* raw = window.get();
+    m_ctx.windows.add(raw);
+    m_windows.push_back(std::move(window));
+    return raw;
+}
+
+Application::Application(Context& ctx) : m_ctx(ctx)
+{
+    m_avvio = create<TfrmAvvio>();
+    m_flotta = create<TfrmFlotta>();
+    m_clienti = create<TfrmClienti>();
+    m_magazzino = create<TfrmMagazzino>();
+    m_scadenzario = create<TfrmScadenzario>();
+    m_menuRiepilogo = create<TfrmMenuRiepilogo>();
+    m_menuContratti = create<TfrmMenuContratti>();
+    m_contrattiAcquisto = create<TfrmContrattiAcquisto>();
+    m_contrattiVendita = create<TfrmContrattiVendita>();
+}
+
+Application::~Application()
+{
+    // Destroyed in reverse order of creation.
+    while (!m_windows.empty())
+        m_windows.pop_back();
+}
+
+void Application::start()
+{
+    m_avvio->showMaximized();
+}
+
+namespace {
+
+// Until a help window exists, a help button does nothing.
+class NoHelp final : public Help {
+public:
+    void show(QWidget*, const QString&) override {}
+};
+
+} // namespace
 
 int runRotavia(QApplication& qapp)
 {
+    QApplication::setApplicationName(QStringLiteral("Rotavia"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
+    QtMessages messages;
+    QtShell shell;
+    SystemClock clock;
+    QtFileDialogs files;
+    QtSound sound;
+    NoHelp help;
+    WindowRegistry windows;
+    Context ctx{messages, shell, clock, files, sound, help, windows, programFolder()};
+    Application app(ctx);
+    app.start();
     return qapp.exec();
 }

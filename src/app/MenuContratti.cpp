@@ -1,0 +1,141 @@
+#include "app/MenuContratti.h"
+
+#include "archive/Cp1252.h"
+#include "platform/Context.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QString TfrmMenuContratti::kHelpTopic =
+    QStringLiteral("Contratti di acquisto e di vendita veicoli.");
+
+const char* contractsMenuTarget(const QString& word)
+{
+    const QString w = trimControls(word);
+    if (w == QLatin1String("vendita"))
+        return "TfrmContrattiVendita";
+    if (w == QLatin1String("acquisto"))
+        return "TfrmContrattiAcquisto";
+    return "TfrmAvvio";
+}
+
+namespace {
+
+QPushButton* bigButton(const QString& name, const QString& text, const QString& icon, QWidget* parent)
+{
+    auto* b = new QPushButton(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)), text, parent);
+    b->setObjectName(name);
+    b->setIconSize(QSize(48, 48));
+    b->setFixedSize(380, 84);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(look::verdana(12, true));
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #1F3F5F; background: white; border: 2px solid #427AA8;"
+        " border-radius: 10px; text-align: left; padding-left: 16px; }"
+        "QPushButton:hover { background: #FFF3E0; border-color: #FF8C00; }"));
+    return b;
+}
+
+QLabel* titlePicture(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("icoTitolo"));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(look::verdana(24, true));
+    l->setFixedHeight(64);
+    l->setStyleSheet(QStringLiteral(
+        "color: white; border-radius: 10px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #5B8FBB, stop:1 #1F3F5F);"));
+    return l;
+}
+
+} // namespace
+
+TfrmMenuContratti::TfrmMenuContratti(Context& ctx, QWidget* parent)
+    : look::GradientWidget(parent), m_ctx(ctx)
+{
+    setWindowTitle(QStringLiteral(" Rotavia - Stesura contratti di acquisto e vendita veicoli"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
+    setMinimumSize(720, 520);
+
+    auto* outer = new QGridLayout(this);
+    auto* panel = new look::GradientWidget(this, 10);
+    panel->setFixedSize(680, 480);
+    outer->addWidget(panel, 1, 1);
+    outer->setRowStretch(0, 1);
+    outer->setRowStretch(2, 1);
+    outer->setColumnStretch(0, 1);
+    outer->setColumnStretch(2, 1);
+
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(30, 24, 30, 20);
+    v->setSpacing(14);
+    v->addWidget(titlePicture(QStringLiteral("STESURA CONTRATTI"), panel));
+    auto* hint = new QLabel(
+        QStringLiteral("Premere il pulsante relativo al tipo di contratto da compilare e stampare."),
+        panel);
+    hint->setFont(look::verdana(10, true));
+    hint->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    v->addWidget(hint);
+    auto* purchase = bigButton(QStringLiteral("btnContrattoAcquisto"),
+                               QStringLiteral("Contratto di acquisto veicolo"),
+                               QStringLiteral("contratto-acquisto"), panel);
+    auto* sale = bigButton(QStringLiteral("btnContrattoVendita"),
+                           QStringLiteral("Contratto di vendita veicolo"),
+                           QStringLiteral("contratto-vendita"), panel);
+    v->addWidget(purchase, 0, Qt::AlignHCenter);
+    v->addWidget(sale, 0, Qt::AlignHCenter);
+    v->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* guida = look::commandButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                                      QStringLiteral("guida"), panel);
+    auto* esci = look::commandButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
+                                     QStringLiteral("esci"), panel);
+    bottom->addWidget(guida);
+    bottom->addStretch(1);
+    bottom->addWidget(esci);
+    v->addLayout(bottom);
+
+    m_memory = new QLabel(QStringLiteral("avvio"), panel);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    connect(purchase, &QPushButton::clicked, this, [this] {
+        setRoute(QStringLiteral("acquisto"));
+        close();
+    });
+    connect(sale, &QPushButton::clicked, this, [this] {
+        setRoute(QStringLiteral("vendita"));
+        close();
+    });
+    connect(esci, &QToolButton::clicked, this, &QWidget::close);
+    connect(guida, &QToolButton::clicked, this, [this] { m_ctx.help.show(this, kHelpTopic); });
+}
+
+void TfrmMenuContratti::setRoute(const QString& word)
+{
+    m_memory->setText(word);
+}
+
+QString TfrmMenuContratti::route() const
+{
+    return m_memory->text();
+}
+
+void TfrmMenuContratti::closeEvent(QCloseEvent* event)
+{
+    if (QWidget* next = m_ctx.windows.byClass(contractsMenuTarget(route()))) {
+        next->showMaximized();
+        next->activateWindow();
+    }
+    hide();
+    event->accept();
+}

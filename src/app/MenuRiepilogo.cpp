@@ -1,0 +1,175 @@
+#include "app/MenuRiepilogo.h"
+
+#include "archive/FieldBox.h"
+#include "platform/Context.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QString TfrmMenuRiepilogo::kHelpTopic = QStringLiteral("Applicazione Inventario Articoli.");
+
+TfrmMenuRiepilogo::TfrmMenuRiepilogo(Context& ctx, QWidget* parent)
+    : look::GradientWidget(parent), m_ctx(ctx)
+{
+    setWindowTitle(QStringLiteral(" Rotavia - Inventario Articoli"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
+    setMinimumSize(760, 560);
+
+    auto* outer = new QGridLayout(this);
+    auto* panel = new look::GradientWidget(this, 10);
+    panel->setFixedSize(720, 520);
+    outer->addWidget(panel, 1, 1);
+    outer->setRowStretch(0, 1);
+    outer->setRowStretch(2, 1);
+    outer->setColumnStretch(0, 1);
+    outer->setColumnStretch(2, 1);
+
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(30, 24, 30, 20);
+    v->setSpacing(10);
+    auto* title = new QLabel(QStringLiteral("INVENTARIO ARTICOLI"), panel);
+    title->setObjectName(QStringLiteral("icoTitolo"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(look::verdana(24, true));
+    title->setFixedHeight(64);
+    title->setStyleSheet(QStringLiteral(
+        "color: white; border-radius: 10px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #5B8FBB, stop:1 #1F3F5F);"));
+    v->addWidget(title);
+
+    auto* box = new look::FilledBox(look::kSectionFill, panel, 8);
+    auto* bv = new QVBoxLayout(box);
+    bv->setContentsMargins(16, 10, 16, 12);
+    for (const char* text :
+         {"Indicare una tipologia di articoli e premere il pulsante Visualizza.",
+          "Per ottenere l'inventario di tutti gli articoli in magazzino, premere il pulsante "
+          "Visualizza senza indicare alcuna tipologia."}) {
+        auto* l = new QLabel(QString::fromUtf8(text), box);
+        l->setWordWrap(true);
+        l->setFont(look::verdana(9, true));
+        l->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
+        bv->addWidget(l);
+    }
+    auto* row = new QHBoxLayout;
+    m_tipologia = new QLineEdit;
+    m_tipologia->setObjectName(QStringLiteral("txtTipologia"));
+    m_tipologia->setFont(look::verdana(12, true));
+    row->addWidget(new FieldBox(QStringLiteral("Tipologia:"), m_tipologia, box), 1);
+    auto* show = new QPushButton(QIcon(QStringLiteral(":/icons/visualizza.svg")),
+                                 QStringLiteral("Visualizza"), box);
+    show->setObjectName(QStringLiteral("btnVisualizza"));
+    show->setFont(look::verdana(10, true));
+    show->setFixedHeight(36);
+    row->addWidget(show, 0, Qt::AlignBottom);
+    bv->addLayout(row);
+    v->addWidget(box);
+
+    auto* vehicles = new QHBoxLayout;
+    QList<QWidget*> pressers{show};
+    const struct {
+        const char* button;
+        const char* picture;
+        const char* text;
+        const char* icon;
+    } summaries[] = {{"btnDisponibili", "icoDisponibili", "Veicoli disponibili", "disponibili"},
+                     {"btnVenduti", "icoVenduti", "Veicoli venduti", "venduti"}};
+    for (const auto& s : summaries) {
+        auto* col = new QVBoxLayout;
+        auto* picture = look::pictureButton(QString::fromLatin1(s.picture),
+                                            QString::fromLatin1(s.icon), 72, panel);
+        auto* button = new QPushButton(QString::fromLatin1(s.text), panel);
+        button->setObjectName(QString::fromLatin1(s.button));
+        button->setFont(look::verdana(10, true));
+        button->setFixedSize(200, 34);
+        col->addWidget(picture, 0, Qt::AlignHCenter);
+        col->addWidget(button, 0, Qt::AlignHCenter);
+        vehicles->addLayout(col);
+        const char* which = s.button;
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(picture),
+                                   static_cast<QAbstractButton*>(button)}) {
+            connect(b, &QAbstractButton::clicked, this, [this, which] { openSummary(which); });
+            pressers.append(b);
+        }
+    }
+    v->addLayout(vehicles);
+    connect(show, &QPushButton::clicked, this, [this] { openSummary("btnVisualizza"); });
+
+    m_wait = new QLabel(QStringLiteral("Caricamento inventario in corso. Attendere..."), panel);
+    m_wait->setObjectName(QStringLiteral("lblAttendere"));
+    m_wait->setAlignment(Qt::AlignCenter);
+    m_wait->setFont(look::verdana(11, true));
+    m_wait->setStyleSheet(QStringLiteral("color: #C0392B;"));
+    m_wait->setVisible(false);
+    auto* waitRow = new QHBoxLayout;
+    waitRow->addWidget(m_wait);
+    v->addLayout(waitRow);
+    v->addStretch(1);
+    for (QWidget* w : pressers)
+        w->installEventFilter(this);
+
+    auto* bottom = new QHBoxLayout;
+    auto* guida = look::commandButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                                      QStringLiteral("guida"), panel);
+    auto* esci = look::commandButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
+                                     QStringLiteral("esci"), panel);
+    bottom->addWidget(guida);
+    bottom->addStretch(1);
+    bottom->addWidget(esci);
+    v->addLayout(bottom);
+
+    m_memory = new QLabel(QStringLiteral("avvio"), panel);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    connect(esci, &QToolButton::clicked, this, [this] {
+        m_memory->setText(QStringLiteral("avvio"));
+        close();
+    });
+    connect(guida, &QToolButton::clicked, this, [this] { m_ctx.help.show(this, kHelpTopic); });
+}
+
+QString TfrmMenuRiepilogo::tipologia() const
+{
+    return m_tipologia->text();
+}
+
+bool TfrmMenuRiepilogo::eventFilter(QObject*, QEvent* event)
+{
+    // The waiting line appears on mouse-down, before the summary is built.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_wait->setVisible(true);
+    return false;
+}
+
+void TfrmMenuRiepilogo::openSummary(const char*)
+{
+    // The summaries hide the waiting line when they close.
+    m_wait->setVisible(false);
+}
+
+void TfrmMenuRiepilogo::showEvent(QShowEvent* event)
+{
+    look::GradientWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_memory->setText(QStringLiteral("avvio"));
+    m_tipologia->clear();
+    m_tipologia->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMenuRiepilogo::closeEvent(QCloseEvent* event)
+{
+    if (QWidget* menu = m_ctx.windows.byClass("TfrmAvvio")) {
+        menu->showMaximized();
+        menu->activateWindow();
+    }
+    hide();
+    event->accept();
+}

@@ -1,0 +1,88 @@
+#include "archive/FieldBox.h"
+
+#include "archive/Look.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVBoxLayout>
+
+HighlightFrame::HighlightFrame(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void HighlightFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QLinearGradient border(r.topLeft(), r.bottomRight());
+    border.setColorAt(0, look::kYellow);
+    border.setColorAt(1, Qt::white);
+    p.setPen(QPen(QBrush(border), 2));
+    p.setBrush(look::kYellow);
+    p.drawRoundedRect(r, 3, 3);
+}
+
+QString highlightName(const QString& fieldName)
+{
+    QString name = fieldName;
+    if (name.startsWith(QLatin1String("txt")))
+        name.replace(0, 3, QStringLiteral("eff"));
+    else
+        name.prepend(QStringLiteral("eff"));
+    return name;
+}
+
+FieldBox::FieldBox(const QString& caption, QWidget* field, QWidget* parent, QWidget* trailing)
+    : QWidget(parent), m_field(field)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (!caption.isEmpty()) {
+        auto* label = look::fieldCaption(caption, this);
+        label->setContentsMargins(4, 0, 0, 0);
+        column->addWidget(label);
+    }
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    m_holder = new QWidget(this);
+    m_frame = new HighlightFrame(m_holder);
+    m_frame->setObjectName(highlightName(field->objectName()));
+    auto* inner = new QHBoxLayout(m_holder);
+    inner->setContentsMargins(4, 4, 4, 4);
+    field->setParent(m_holder);
+    inner->addWidget(field);
+    row->addWidget(m_holder, 1);
+    if (trailing)
+        row->addWidget(trailing);
+    column->addLayout(row);
+    field->installEventFilter(this);
+    m_holder->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
+}
+
+bool FieldBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_holder) {
+        if (event->type() == QEvent::Resize) {
+            m_frame->setGeometry(m_holder->rect());
+            m_frame->lower();
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn)
+        m_frame->show();
+    else if (event->type() == QEvent::FocusOut)
+        m_frame->hide();
+    return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The yellow highlight frame behind a field: 4 pixels larger on each side, shown only while the
+// field has the focus. Named after the field with "eff" in place of "txt".
+class HighlightFrame final : public QWidget {
+    Q_OBJECT
+public:
+    explicit HighlightFrame(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A field with its caption above and its highlight frame around it.
+class FieldBox final : public QWidget {
+    Q_OBJECT
+public:
+    FieldBox(const QString& caption, QWidget* field, QWidget* parent, QWidget* trailing = nullptr);
+
+    QWidget* field() const { return m_field; }
+    HighlightFrame* frame() const { return m_frame; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_field;
+    QWidget* m_holder;
+    HighlightFrame* m_frame;
+};
+
+// The frame's name for a field name: txtCliente -> effCliente.
+QString highlightName(const QString& fieldName);

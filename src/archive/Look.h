@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+// The program's colours, fonts and the few painted pieces every window shares.
+namespace look {
+
+inline const QColor kSteelBlue{0x42, 0x7A, 0xA8};
+inline const QColor kSectionFill{0xEC, 0xEF, 0xEF};
+inline const QColor kSlateBlue{0x6A, 0x5A, 0xCD};
+inline const QColor kNavy{0x1F, 0x3F, 0x5F};
+inline const QColor kYellow{0xFF, 0xFF, 0x00};
+inline const QColor kDarkBlue{0x00, 0x00, 0x8B};
+inline const QColor kOrange{0xFF, 0xA5, 0x00};
+
+QFont verdana(int points, bool bold = false);
+QFont tahoma(int points, bool bold = false);
+
+// A vertical gradient from steel blue at the top to white at the bottom.
+void paintGradient(QWidget* widget, const QRect& rect, int radius = 0);
+
+// A widget whose background is the program's gradient; the root of every work window and the
+// centred panel inside it.
+class GradientWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit GradientWidget(QWidget* parent = nullptr, int radius = 0);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_radius;
+};
+
+// A white box or a coloured bar.
+class FilledBox : public QWidget {
+    Q_OBJECT
+public:
+    FilledBox(const QColor& fill, QWidget* parent = nullptr, int radius = 4);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_fill;
+    int m_radius;
+};
+
+// A picture button of the command column: icon and caption, 148 x 32.
+QToolButton* commandButton(const QString& name, const QString& caption, const QString& icon,
+                           QWidget* parent);
+// A small picture button beside a field or in a bar.
+QToolButton* pictureButton(const QString& name, const QString& icon, int size, QWidget* parent);
+// A caption label above a field.
+QLabel* fieldCaption(const QString& text, QWidget* parent);
+
+} // namespace look

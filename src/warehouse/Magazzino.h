@@ -1,0 +1,12 @@
+#pragma once
+
+#include "archive/PendingArea.h"
+
+class TfrmMagazzino final : public PendingArea {
+    Q_OBJECT
+public:
+    explicit TfrmMagazzino(Context& ctx, QWidget* parent = nullptr)
+        : PendingArea(ctx, QStringLiteral(" Rotavia - Magazzino Autoricambi"), QStringLiteral("MAGAZZINO AUTORICAMBI"), parent)
+    {
+    }
+};
