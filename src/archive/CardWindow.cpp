@@ -159,6 +159,7 @@ QWidget* CardWindow::makeField(const CardField& f)
         auto* c = new QComboBox;
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr); // typed codes stay as typed, also outside the list
         c->addItems(f.items);
         c->setCurrentIndex(-1);
         c->setFont(look::verdana(12, true));

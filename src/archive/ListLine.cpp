@@ -2,6 +2,8 @@
 
 #include "archive/Cp1252.h"
 
+#include <algorithm>
+
 QString column(QStringView text, int n)
 {
     QString t = trimControls(text);
@@ -10,4 +12,39 @@ QString column(QStringView text, int n)
     else if (t.size() < n)
         t += QString(n - t.size(), u' ');
     return t;
+}
+
+LineBuilder& LineBuilder::column(QByteArrayView stored, int n)
+{
+    QByteArrayView t = trimControls(stored);
+    const qsizetype width = std::min<qsizetype>(n, kCapacity - m_size);
+    if (t.size() > width)
+        t = t.first(width);
+    qsizetype i = 0;
+    for (; i < t.size(); ++i)
+        m_chars[m_size + i] = cp1252::toUnicode(static_cast<unsigned char>(t[i]));
+    for (; i < width; ++i)
+        m_chars[m_size + i] = u' ';
+    m_size += width;
+    return *this;
+}
+
+LineBuilder& LineBuilder::text(QByteArrayView stored)
+{
+    QByteArrayView t = trimControls(stored);
+    if (t.size() > kCapacity - m_size)
+        t = t.first(kCapacity - m_size);
+    for (qsizetype i = 0; i < t.size(); ++i)
+        m_chars[m_size + i] = cp1252::toUnicode(static_cast<unsigned char>(t[i]));
+    m_size += t.size();
+    return *this;
+}
+
+LineBuilder& LineBuilder::literal(QLatin1StringView text)
+{
+    const qsizetype n = std::min<qsizetype>(text.size(), kCapacity - m_size);
+    for (qsizetype i = 0; i < n; ++i)
+        m_chars[m_size + i] = char16_t(uchar(text[i].toLatin1()));
+    m_size += n;
+    return *this;
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// Writes an archive of n realistic customer cards, as the program would have saved them.
+void generateCustomers(const QString& path, int n);

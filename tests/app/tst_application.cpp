@@ -1,0 +1,209 @@
+#include "TestContext.h"
+
+#include "app/Application.h"
+#include "app/Avvio.h"
+#include "app/MenuContratti.h"
+#include "app/MenuRiepilogo.h"
+#include "archive/Record.h"
+#include "contracts/ContrattiAcquisto.h"
+#include "contracts/ContrattiVendita.h"
+#include "customers/ClienteRecord.h"
+#include "customers/Clienti.h"
+#include "fleet/Flotta.h"
+#include "schedule/Scadenzario.h"
+#include "warehouse/Magazzino.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void customerRoundTripFromTheMainMenu();
+    void tilesOpenTheirAreas_data();
+    void tilesOpenTheirAreas();
+    void contractsMenuRoutes_data();
+    void contractsMenuRoutes();
+    void inventoryMenuReturnsAndShowsWaitingLine();
+    void windowsRegisteredInStartOrder();
+    void cornerPictures();
+
+private:
+    template <class T = QToolButton> T* in(QWidget* w, const char* name)
+    {
+        return w->findChild<T*>(QString::fromLatin1(name));
+    }
+    std::unique_ptr<TestContext> m_ctx;
+    std::unique_ptr<Application> m_app;
+};
+
+void TestApplication::init()
+{
+    m_ctx = std::make_unique<TestContext>();
+    m_app = std::make_unique<Application>(m_ctx->context);
+    m_app->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->avvio()));
+}
+
+void TestApplication::cleanup()
+{
+    m_app.reset();
+    m_ctx.reset();
+}
+
+void TestApplication::customerRoundTripFromTheMainMenu()
+{
+    QTest::mouseClick(in(m_app->avvio(), "btnClienti"), Qt::LeftButton);
+    TfrmClienti* card = m_app->clienti();
+    QVERIFY(card->isVisible());
+    QVERIFY(!m_app->avvio()->isVisible());
+    QCOMPARE(card->windowTitle(), QStringLiteral(" Rotavia - Anagrafica Clienti"));
+
+    auto* name = in<QLineEdit>(card, "txtCliente");
+    QCOMPARE(card->focusWidget(), name);
+    typeText(name, QString::fromUtf8("Società Dell'Orso & Figli"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(card->focusWidget()->objectName(), QStringLiteral("txtDataNasc"));
+    typeText(card->focusWidget(), QStringLiteral("01/02/1970"));
+    QTest::mouseClick(in(card, "cmdSalva"), Qt::LeftButton);
+    QCOMPARE(m_ctx->messages.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+
+    const QByteArray bytes = m_ctx->readFile(QStringLiteral("Clienti.pro"));
+    QCOMPARE(bytes.size(), 3122);
+    QCOMPARE(bytes.left(26), QByteArray("\x19Societ\xE0 Dell'Orso & Figli", 26));
+    QCOMPARE(bytes.mid(51, 11), QByteArray("\x0A" "01/02/1970", 11));
+    QCOMPARE(bytes.mid(1613, 3), QByteArray("\x02No", 3));
+
+    QTest::mouseClick(in(card, "cmdEsci"), Qt::LeftButton);
+    QVERIFY(!card->isVisible());
+    QVERIFY(m_app->avvio()->isVisible());
+
+    // Back in: an empty card, and the saved one is there.
+    QTest::mouseClick(in(m_app->avvio(), "imgClienti"), Qt::LeftButton);
+    QCOMPARE(name->text(), QString());
+    QTest::mouseClick(in(card, "cmdPrimo"), Qt::LeftButton);
+    QCOMPARE(name->text(), QString::fromUtf8("Società Dell'Orso & Figli"));
+    card->close();
+    QVERIFY(m_app->avvio()->isVisible());
+}
+
+void TestApplication::tilesOpenTheirAreas_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("windowClass");
+    QTest::newRow("fleet") << "btnAutomezzi" << "TfrmFlotta";
+    QTest::newRow("customers") << "btnClienti" << "TfrmClienti";
+    QTest::newRow("warehouse") << "imgMagazzino" << "TfrmMagazzino";
+    QTest::newRow("schedule") << "btnScadenzario" << "TfrmScadenzario";
+    QTest::newRow("contracts") << "imgContratti" << "TfrmMenuContratti";
+    QTest::newRow("inventory") << "btnInventario" << "TfrmMenuRiepilogo";
+}
+
+void TestApplication::tilesOpenTheirAreas()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, windowClass);
+    QTest::mouseClick(in(m_app->avvio(), tile.toLatin1().constData()), Qt::LeftButton);
+    QWidget* area = m_ctx->windows.byClass(windowClass.toLatin1().constData());
+    QVERIFY(area);
+    QVERIFY(area->isVisible());
+    QVERIFY(!m_app->avvio()->isVisible());
+    area->close();
+    QVERIFY(!area->isVisible());
+    QVERIFY(m_app->avvio()->isVisible());
+}
+
+void TestApplication::contractsMenuRoutes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("close box") << "" << "TfrmAvvio";
+    QTest::newRow("exit picture") << "imgEsci" << "TfrmAvvio";
+    QTest::newRow("sale") << "btnContrattoVendita" << "TfrmContrattiVendita";
+    QTest::newRow("purchase") << "btnContrattoAcquisto" << "TfrmContrattiAcquisto";
+}
+
+void TestApplication::contractsMenuRoutes()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, next);
+    TfrmMenuContratti* menu = m_app->menuContratti();
+    // Twice: the main menu writes "avvio" again each time it shows the menu.
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(in(m_app->avvio(), "btnContratti"), Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->route(), QStringLiteral("avvio"));
+        if (button.isEmpty())
+            menu->close();
+        else
+            QTest::mouseClick(menu->findChild<QAbstractButton*>(button), Qt::LeftButton);
+        QVERIFY(!menu->isVisible());
+        QWidget* shown = m_ctx->windows.byClass(next.toLatin1().constData());
+        QVERIFY(shown->isVisible());
+        // Contract windows return straight to the main menu.
+        if (shown != m_app->avvio())
+            shown->close();
+        QVERIFY(m_app->avvio()->isVisible());
+    }
+    QCOMPARE(contractsMenuTarget(QStringLiteral(" vendita ")), "TfrmContrattiVendita");
+    QCOMPARE(contractsMenuTarget(QStringLiteral("altro")), "TfrmAvvio");
+}
+
+void TestApplication::inventoryMenuReturnsAndShowsWaitingLine()
+{
+    TfrmMenuRiepilogo* menu = m_app->menuRiepilogo();
+    QTest::mouseClick(in(m_app->avvio(), "btnInventario"), Qt::LeftButton);
+    auto* type = in<QLineEdit>(menu, "txtTipologia");
+    QCOMPARE(menu->focusWidget(), type);
+    type->setText(QStringLiteral("Pneumatici"));
+    auto* wait = in<QLabel>(menu, "lblAttendere");
+    QVERIFY(wait->isHidden());
+    QTest::mousePress(in<QPushButton>(menu, "btnVenduti"), Qt::LeftButton);
+    QVERIFY(!wait->isHidden());
+    QTest::mouseRelease(in<QPushButton>(menu, "btnVenduti"), Qt::LeftButton);
+    QVERIFY(wait->isHidden());
+    QTest::mouseClick(in(menu, "imgEsci"), Qt::LeftButton);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(m_app->avvio()->isVisible());
+    // Shown again: the type is empty.
+    QTest::mouseClick(in(m_app->avvio(), "imgInventario"), Qt::LeftButton);
+    QCOMPARE(type->text(), QString());
+    menu->close();
+    QVERIFY(m_app->avvio()->isVisible());
+}
+
+void TestApplication::windowsRegisteredInStartOrder()
+{
+    QStringList order;
+    for (const auto& w : m_ctx->windows.all())
+        order << QString::fromLatin1(w->metaObject()->className());
+    QCOMPARE(order, (QStringList{"TfrmAvvio", "TfrmFlotta", "TfrmClienti", "TfrmMagazzino",
+                                 "TfrmScadenzario", "TfrmMenuRiepilogo", "TfrmMenuContratti",
+                                 "TfrmContrattiAcquisto", "TfrmContrattiVendita"}));
+    QCOMPARE(m_app->avvio()->windowTitle(), QStringLiteral(" Rotavia"));
+    QCOMPARE(m_app->menuContratti()->windowTitle(),
+             QStringLiteral(" Rotavia - Stesura contratti di acquisto e vendita veicoli"));
+    QCOMPARE(m_app->menuRiepilogo()->windowTitle(), QStringLiteral(" Rotavia - Inventario Articoli"));
+    // Dates and amounts the Italian way.
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+}
+
+void TestApplication::cornerPictures()
+{
+    QTest::mouseClick(in(m_app->avvio(), "imgGuida"), Qt::LeftButton);
+    QTest::mouseClick(in(m_app->avvio(), "icoSito"), Qt::LeftButton);
+    QTest::mouseClick(in(m_app->menuContratti(), "imgGuida"), Qt::LeftButton);
+    QTest::mouseClick(in(m_app->menuRiepilogo(), "imgGuida"), Qt::LeftButton);
+    QCOMPARE(m_ctx->help.topics,
+             (QStringList{"Uno sguardo a Rotavia.", "Contratti di acquisto e di vendita veicoli.",
+                          "Applicazione Inventario Articoli."}));
+    QCOMPARE(m_ctx->shell.commands, QStringList{TfrmAvvio::kWebSite});
+}
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"
