@@ -21,3 +21,17 @@ install(CODE "
     message(STATUS \"Kept: \${_dest}\")
   endif()
 ")
+
+# The manual "Guida.pdf", laid out from the help topics; rebuilt when they change.
+add_executable(make_manual ${CMAKE_SOURCE_DIR}/tools/make_manual.cpp)
+target_link_libraries(make_manual PRIVATE rotavia_core)
+add_custom_command(
+  OUTPUT ${ROTAVIA_BIN_DIR}/Guida.pdf
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:make_manual> ${ROTAVIA_BIN_DIR}/Guida.pdf
+  DEPENDS make_manual
+  COMMENT "Manual Guida.pdf"
+  VERBATIM)
+add_custom_target(rotavia_manual ALL DEPENDS ${ROTAVIA_BIN_DIR}/Guida.pdf)
+add_dependencies(rotavia rotavia_manual)
+install(FILES ${ROTAVIA_BIN_DIR}/Guida.pdf DESTINATION .)
