@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A topic of the help window: a title ending with a full stop and paragraphs separated by
+// CR LF CR LF.
+struct HelpTopic {
+    QString title;
+    QString text;
+};
+
+// The fifteen topics, in the order of the manual.
+const QList<HelpTopic>& helpTopics();
+// nullptr when no topic has that title.
+const HelpTopic* findHelpTopic(const QString& title);

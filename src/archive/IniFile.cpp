@@ -1,0 +1,136 @@
+#include "archive/IniFile.h"
+
+#include "archive/Cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QByteArray trimmed(QByteArrayView line) {
+    return line.trimmed().toByteArray();
+}
+
+// The name between the brackets, when the line is a section header.
+std::optional<QByteArray> sectionName(const QByteArray& line) {
+    const QByteArray t = trimmed(line);
+    if (t.size() < 2 || !t.startsWith('[') || !t.endsWith(']'))
+        return std::nullopt;
+    return trimmed(QByteArrayView(t).sliced(1, t.size() - 2));
+}
+
+bool isComment(const QByteArray& t) {
+    return t.startsWith(';') || t.startsWith('#');
+}
+
+bool sameName(const QByteArray& a, const QString& b) {
+    return cp1252::decode(a).compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+
+bool IniFile::load() {
+    m_lines.clear();
+    m_error.clear();
+    QFile file(m_path);
+    if (!file.exists())
+        return true;
+    if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_lines = bytes.split('\n');
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
+        m_lines.removeLast(); // the end of the last line, not a line of its own
+    for (QByteArray& line : m_lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return true;
+}
+
+IniFile::Location IniFile::find(const QString& section, const QString& key) const {
+    Location loc;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (const auto name = sectionName(m_lines[i])) {
+            if (loc.section >= 0)
+                break; // the section found has ended
+            if (sameName(*name, section)) {
+                loc.section = i;
+                loc.end = i + 1;
+            }
+            continue;
+        }
+        if (loc.section < 0)
+            continue;
+        const QByteArray t = trimmed(m_lines[i]);
+        if (t.isEmpty() || isComment(t))
+            continue;
+        loc.end = i + 1;
+        const qsizetype eq = t.indexOf('=');
+        if (loc.key < 0 && eq > 0 && sameName(trimmed(QByteArrayView(t).first(eq)), key))
+            loc.key = i;
+    }
+    return loc;
+}
+
+QString IniFile::value(const QString& section, const QString& key,
+                       const QString& defaultValue) const {
+    const Location loc = find(section, key);
+    if (loc.key < 0)
+        return defaultValue;
+    const QByteArray& line = m_lines[loc.key];
+    QByteArray v = trimmed(QByteArrayView(line).sliced(line.indexOf('=') + 1));
+    if (v.size() >= 2 && v.startsWith('"') && v.endsWith('"'))
+        v = v.mid(1, v.size() - 2);
+    return cp1252::decode(v);
+}
+
+void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+    const QByteArray line = cp1252::encode(key.trimmed()) + '=' + cp1252::encode(value);
+    const Location loc = find(section, key);
+    if (loc.key >= 0) // keeps the key as the file spells it
+        m_lines[loc.key] =
+            m_lines[loc.key].first(m_lines[loc.key].indexOf('=') + 1) + cp1252::encode(value);
+    else if (loc.section >= 0)
+        m_lines.insert(loc.end, line);
+    else
+        m_lines << '[' + cp1252::encode(section.trimmed()) + ']' << line;
+}
+
+bool IniFile::save() {
+    QByteArray bytes;
+    for (const QByteArray& line : m_lines)
+        bytes += line + "\r\n";
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+std::optional<QString> readIniValue(const QString& path, const QString& section, const QString& key,
+                                    const QString& defaultValue) {
+    IniFile ini(path);
+    if (!ini.load())
+        return std::nullopt;
+    return ini.value(section, key, defaultValue);
+}
+
+bool writeIniValue(const QString& path, const QString& section, const QString& key,
+                   const QString& value) {
+    IniFile ini(path);
+    if (!ini.load())
+        return false;
+    ini.setValue(section, key, value);
+    return ini.save();
+}
