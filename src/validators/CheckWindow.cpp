@@ -4,6 +4,7 @@
 #include "platform/Context.h"
 #include "validators/CheckText.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -48,7 +49,8 @@ QLabel* makeLogo(QWidget* parent, const QString& icon) {
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
     l->setPalette(p);
-    l->setPixmap(QIcon(icon).pixmap(56, 56));
+    if (QFile::exists(icon)) // the picture may not be drawn yet
+        l->setPixmap(QIcon(icon).pixmap(56, 56));
     return l;
 }
 
