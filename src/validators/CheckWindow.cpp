@@ -153,7 +153,8 @@ bool CheckWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return filterKeyPress(static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease:
-            normaliseText();
+            if (m_look.tidyOnRelease)
+                normaliseText();
             break;
         default:
             break;

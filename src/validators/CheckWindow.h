@@ -25,7 +25,8 @@ struct CheckWindowLook {
     QString instruction;
     QString fieldName; // "txt..."; its frame is named with "eff" in place of "txt"
     int maxLength;
-    bool digitsOnly; // only digits, Backspace, Delete, Left and Right get through
+    bool digitsOnly;    // only digits, Backspace, Delete, Left and Right get through
+    bool tidyOnRelease; // after each key the text becomes its trimmed upper-case form
     QString icon;
 };
 

@@ -11,7 +11,7 @@ TfrmCodFisc::TfrmCodFisc(Context& ctx, QWidget* owner)
           ctx, owner,
           {QStringLiteral(" Controllo codice fiscale"),
            QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
-           QStringLiteral("txtCodFisc"), codfisc::kLength, false,
+           QStringLiteral("txtCodFisc"), codfisc::kLength, false, true,
            QStringLiteral(":/icons/codfisc.svg")}),
       txtCodFisc(field()), effCodFisc(frame()) {}
 

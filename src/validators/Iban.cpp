@@ -10,7 +10,7 @@ TfrmIban::TfrmIban(Context& ctx, QWidget* owner)
     : CheckWindow(ctx, owner,
                   {QStringLiteral(" Controllo IBAN"),
                    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
-                   QStringLiteral("txtIban"), iban::kLength, false,
+                   QStringLiteral("txtIban"), iban::kLength, false, true,
                    QStringLiteral(":/icons/iban.svg")}),
       txtIban(field()), effIban(frame()) {}
 

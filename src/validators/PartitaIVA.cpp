@@ -11,7 +11,7 @@ TfrmPartitaIva::TfrmPartitaIva(Context& ctx, QWidget* owner)
                   {QStringLiteral(" Controllo partita IVA"),
                    QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di "
                                   "controllo."),
-                   QStringLiteral("txtPartitaIva"), partitaiva::kLength, true,
+                   QStringLiteral("txtPartitaIva"), partitaiva::kLength, true, false,
                    QStringLiteral(":/icons/partitaiva.svg")}),
       txtPartitaIva(field()), effPartitaIva(frame()) {}
 

@@ -27,6 +27,7 @@ private slots:
     void emptyFieldKeepsWindowOpen_data();
     void emptyFieldKeepsWindowOpen();
     void onlyDigitsUpToThirtyCanBeTyped();
+    void keyReleaseTrimsHandedInText();
 };
 
 void TestCarta::verdicts_data() {
@@ -174,6 +175,13 @@ void TestCarta::onlyDigitsUpToThirtyCanBeTyped() {
     QTest::keyClick(s.w.txtNumero, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), s.w.btnControlla);
     QVERIFY(s.messages().shown.isEmpty());
+}
+
+void TestCarta::keyReleaseTrimsHandedInText() {
+    ShownCheck<TfrmCarta> s;
+    s.w.txtNumero->setText("  4111 1111 1111 1111  ");
+    QTest::keyClick(s.w.txtNumero, Qt::Key_Left);
+    QCOMPARE(s.w.txtNumero->text(), "4111 1111 1111 1111");
 }
 
 QTEST_MAIN(TestCarta)
