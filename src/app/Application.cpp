@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
 #include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/Password.h"
+#include "app/QtHelp.h"
 #include "app/MenuContratti.h"
 #include "app/MenuRiepilogo.h"
 #include "contracts/ContrattiAcquisto.h"
@@ -26,7 +29,9 @@ template <class T> T* Application::create()
 
 Application::Application(Context& ctx) : m_ctx(ctx)
 {
+    m_password = create<TfrmPassword>();
     m_avvio = create<TfrmAvvio>();
+    m_cambiaPassword = create<TfrmCambiaPassword>();
     m_flotta = create<TfrmFlotta>();
     m_clienti = create<TfrmClienti>();
     m_magazzino = create<TfrmMagazzino>();
@@ -46,18 +51,8 @@ Application::~Application()
 
 void Application::start()
 {
-    m_avvio->showMaximized();
+    m_password->show();
 }
-
-namespace {
-
-// Until a help window exists, a help button does nothing.
-class NoHelp final : public Help {
-public:
-    void show(QWidget*, const QString&) override {}
-};
-
-} // namespace
 
 int runRotavia(QApplication& qapp)
 {
@@ -68,9 +63,10 @@ int runRotavia(QApplication& qapp)
     SystemClock clock;
     QtFileDialogs files;
     QtSound sound;
-    NoHelp help;
+    QtHelp help;
     WindowRegistry windows;
     Context ctx{messages, shell, clock, files, sound, help, windows, programFolder()};
+    help.setContext(&ctx);
     Application app(ctx);
     app.start();
     return qapp.exec();

@@ -7,6 +7,8 @@ class QApplication;
 class QWidget;
 struct Context;
 class TfrmAvvio;
+class TfrmPassword;
+class TfrmCambiaPassword;
 class TfrmClienti;
 class TfrmFlotta;
 class TfrmMagazzino;
@@ -22,9 +24,11 @@ public:
     explicit Application(Context& ctx);
     ~Application();
 
-    // Shows the first window.
+    // Shows the first window, the access password.
     void start();
 
+    TfrmPassword* password() const { return m_password; }
+    TfrmCambiaPassword* cambiaPassword() const { return m_cambiaPassword; }
     TfrmAvvio* avvio() const { return m_avvio; }
     TfrmClienti* clienti() const { return m_clienti; }
     TfrmFlotta* flotta() const { return m_flotta; }
@@ -40,6 +44,8 @@ private:
 
     Context& m_ctx;
     std::vector<std::unique_ptr<QWidget>> m_windows;
+    TfrmPassword* m_password = nullptr;
+    TfrmCambiaPassword* m_cambiaPassword = nullptr;
     TfrmAvvio* m_avvio = nullptr;
     TfrmClienti* m_clienti = nullptr;
     TfrmFlotta* m_flotta = nullptr;

@@ -1,5 +1,6 @@
 #include "app/Avvio.h"
 
+#include "app/Info.h"
 #include "app/MenuContratti.h"
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
@@ -13,7 +14,6 @@
 #include <QVBoxLayout>
 
 const QString TfrmAvvio::kHelpTopic = QStringLiteral("Uno sguardo a Rotavia.");
-const QString TfrmAvvio::kWebSite = QStringLiteral("https://www.ferlandisoftware.it");
 
 namespace {
 
@@ -154,10 +154,16 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
     bottom->addWidget(exit);
     v->addLayout(bottom);
 
-    m_info = info;
-    m_copyright = copyright;
+    connect(info, &QToolButton::clicked, this, [this] {
+        TfrmInfo window(m_ctx, this);
+        window.exec();
+    });
+    connect(copyright, &QToolButton::clicked, this, [this] {
+        TfrmSplash window(m_ctx, this);
+        window.exec();
+    });
     connect(guida, &QToolButton::clicked, this, [this] { m_ctx.help.show(this, kHelpTopic); });
-    connect(site, &QToolButton::clicked, this, [this] { m_ctx.shell.open(kWebSite); });
+    connect(site, &QToolButton::clicked, this, [this] { m_ctx.shell.open(maker::kWebSite); });
     connect(exit, &QToolButton::clicked, this, [] { QCoreApplication::quit(); });
 }
 

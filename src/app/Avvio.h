@@ -11,7 +11,6 @@ public:
     explicit TfrmAvvio(Context& ctx, QWidget* parent = nullptr);
 
     static const QString kHelpTopic;
-    static const QString kWebSite;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -19,6 +18,4 @@ protected:
 private:
     void openArea(const char* windowClass);
     Context& m_ctx;
-    QWidget* m_info = nullptr;
-    QWidget* m_copyright = nullptr;
 };

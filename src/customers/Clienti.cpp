@@ -3,6 +3,7 @@
 #include "archive/Lists.h"
 #include "customers/ClienteRecord.h"
 #include "platform/Context.h"
+#include "validators/OpenCheck.h"
 
 #include <QToolButton>
 
@@ -159,6 +160,14 @@ TfrmClienti::TfrmClienti(Context& ctx, QWidget* parent)
     connect(addCommand(QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci")),
             &QToolButton::clicked, this, &QWidget::close);
     connect(email, &QToolButton::clicked, this, &TfrmClienti::sendMail);
+    connect(codFisc, &QToolButton::clicked, this,
+            [this] { openFiscalCheck(m_ctx, this, fieldText(QStringLiteral("txtCodFisc"))); });
+    connect(partitaIva, &QToolButton::clicked, this,
+            [this] { openPartitaIvaCheck(m_ctx, this, fieldText(QStringLiteral("txtPartitaIva"))); });
+    connect(carta, &QToolButton::clicked, this,
+            [this] { openCartaCheck(m_ctx, this, fieldText(QStringLiteral("txtCarta"))); });
+    connect(iban, &QToolButton::clicked, this,
+            [this] { openIbanCheck(m_ctx, this, fieldText(QStringLiteral("txtIban"))); });
 
     finishLayout();
 }

@@ -2,6 +2,8 @@
 
 #include "app/Application.h"
 #include "app/Avvio.h"
+#include "app/Info.h"
+#include "app/Password.h"
 #include "app/MenuContratti.h"
 #include "app/MenuRiepilogo.h"
 #include "archive/Record.h"
@@ -16,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 class TestApplication : public QObject {
@@ -32,6 +36,7 @@ private slots:
     void inventoryMenuReturnsAndShowsWaitingLine();
     void windowsRegisteredInStartOrder();
     void cornerPictures();
+    void infoAndMakerWindows();
 
 private:
     template <class T = QToolButton> T* in(QWidget* w, const char* name)
@@ -46,7 +51,14 @@ void TestApplication::init()
 {
     m_ctx = std::make_unique<TestContext>();
     m_app = std::make_unique<Application>(m_ctx->context);
+    QVERIFY(PasswordFile::write(m_ctx->path(QStringLiteral("unins000.dll")),
+                                QStringLiteral("parolainiziale")));
     m_app->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->password()));
+    QVERIFY(!m_app->avvio()->isVisible());
+    typeText(m_app->password()->txtPassword, QStringLiteral(" ParolaIniziale "));
+    QTest::keyClick(m_app->password()->txtPassword, Qt::Key_Return);
+    QVERIFY(!m_app->password()->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(m_app->avvio()));
 }
 
@@ -182,7 +194,7 @@ void TestApplication::windowsRegisteredInStartOrder()
     QStringList order;
     for (const auto& w : m_ctx->windows.all())
         order << QString::fromLatin1(w->metaObject()->className());
-    QCOMPARE(order, (QStringList{"TfrmAvvio", "TfrmFlotta", "TfrmClienti", "TfrmMagazzino",
+    QCOMPARE(order, (QStringList{"TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmFlotta", "TfrmClienti", "TfrmMagazzino",
                                  "TfrmScadenzario", "TfrmMenuRiepilogo", "TfrmMenuContratti",
                                  "TfrmContrattiAcquisto", "TfrmContrattiVendita"}));
     QCOMPARE(m_app->avvio()->windowTitle(), QStringLiteral(" Rotavia"));
@@ -202,7 +214,33 @@ void TestApplication::cornerPictures()
     QCOMPARE(m_ctx->help.topics,
              (QStringList{"Uno sguardo a Rotavia.", "Contratti di acquisto e di vendita veicoli.",
                           "Applicazione Inventario Articoli."}));
-    QCOMPARE(m_ctx->shell.commands, QStringList{TfrmAvvio::kWebSite});
+    QCOMPARE(m_ctx->shell.commands, QStringList{maker::kWebSite});
+}
+
+void TestApplication::infoAndMakerWindows()
+{
+    m_ctx->shell.commands.clear();
+    QStringList captions;
+    auto clickLinkAndClose = [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        captions << dialog->windowTitle();
+        QLabel* link = dialog->findChild<QLabel*>(QStringLiteral("lnkWeb"));
+        QTest::mouseClick(link, Qt::LeftButton);
+        dialog->accept();
+    };
+    QTimer::singleShot(0, this, clickLinkAndClose);
+    QTest::mouseClick(in(m_app->avvio(), "imgInfo"), Qt::LeftButton);
+    QTimer::singleShot(0, this, clickLinkAndClose);
+    QTest::mouseClick(in(m_app->avvio(), "imgCopyright"), Qt::LeftButton);
+    QCOMPARE(captions.value(0), QStringLiteral(" Informazioni su Rotavia"));
+    QCOMPARE(m_ctx->shell.commands,
+             (QStringList{"\"mailto:" + maker::kEmail +
+                              "?subject=Software Rotavia&body=Salve, desidererei avere le seguenti "
+                              "informazioni sul software in oggetto:\"",
+                          maker::kWebSite}));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(m_app->avvio()->isVisible());
 }
 
 QTEST_MAIN(TestApplication)

@@ -1,3 +1,4 @@
+#include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Crypt.h"
 #include "app/Password.h"
@@ -11,11 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-// Stands in for the main menu, found by its class name.
-class TfrmAvvio final : public QWidget {
-    Q_OBJECT
-};
 
 namespace {
 
@@ -83,7 +79,7 @@ void TestPassword::init() {
     m_tc = std::make_unique<TestContext>();
     QVERIFY(PasswordFile::write(path(), QLatin1String(PasswordFile::initialPassword)));
     m_pw = std::make_unique<TfrmPassword>(m_tc->context);
-    m_menu = std::make_unique<TfrmAvvio>();
+    m_menu = std::make_unique<TfrmAvvio>(m_tc->context);
     m_cp = std::make_unique<TfrmCambiaPassword>(m_tc->context);
     m_tc->windows.add(m_pw.get());
     m_tc->windows.add(m_menu.get());
