@@ -2,6 +2,7 @@
 
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
+#include "report/ReportDocument.h"
 
 #include <QList>
 #include <QQueue>
@@ -18,12 +19,13 @@ struct RecordedMessage {
 
 class RecordingMessages final : public Messages {
 public:
-    void information(QWidget*, const QString& text) override { add(RecordedMessage::Information, text); }
+    void information(QWidget*, const QString& text) override {
+        add(RecordedMessage::Information, text);
+    }
     void warning(QWidget*, const QString& text) override { add(RecordedMessage::Warning, text); }
     void error(QWidget*, const QString& text) override { add(RecordedMessage::Error, text); }
     void plain(QWidget*, const QString& text) override { add(RecordedMessage::Plain, text); }
-    bool confirm(QWidget*, const QString& text) override
-    {
+    bool confirm(QWidget*, const QString& text) override {
         add(RecordedMessage::Confirmation, text);
         return answers.isEmpty() ? true : answers.dequeue();
     }
@@ -53,8 +55,7 @@ public:
 
 class ScriptedFileDialogs final : public FileDialogs {
 public:
-    QString openFile(QWidget*, const QString& title, const QString&) override
-    {
+    QString openFile(QWidget*, const QString& title, const QString&) override {
         titles.append(title);
         return answers.isEmpty() ? QString() : answers.dequeue();
     }
@@ -74,6 +75,23 @@ public:
     QStringList topics;
 };
 
+// Keeps a copy of every report that would have been printed or previewed.
+class RecordingPrinter final : public Printer {
+public:
+    struct Job {
+        enum Kind { Print, Preview };
+        Kind kind;
+        ReportDocument report;
+    };
+    void print(QWidget*, const ReportDocument& report) override {
+        jobs.append({Job::Print, report});
+    }
+    void preview(QWidget*, const ReportDocument& report) override {
+        jobs.append({Job::Preview, report});
+    }
+    QList<Job> jobs;
+};
+
 class TestContext {
 public:
     TestContext();
@@ -85,6 +103,7 @@ public:
     RecordingSound sound;
     RecordingHelp help;
     WindowRegistry windows;
+    RecordingPrinter printer;
     QTemporaryDir dir;
     Context context;
 
