@@ -5,24 +5,28 @@
 #include <QTest>
 
 TestContext::TestContext()
-    : context{messages, shell,   clock,
-              files,    sound,   help,
-              windows,  printer, QDir::toNativeSeparators(dir.path()) + QDir::separator()} {}
+    : context{messages, shell, clock, files, sound, help, windows, printer,
+              QDir::toNativeSeparators(dir.path()) + QDir::separator()}
+{
+}
 
-QByteArray TestContext::readFile(const QString& name) const {
+QByteArray TestContext::readFile(const QString& name) const
+{
     QFile f(path(name));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
 }
 
-void TestContext::writeFile(const QString& name, const QByteArray& bytes) const {
+void TestContext::writeFile(const QString& name, const QByteArray& bytes) const
+{
     QFile f(path(name));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bytes);
 }
 
-void typeText(QWidget* widget, const QString& text) {
+void typeText(QWidget* widget, const QString& text)
+{
     for (const QChar c : text) {
         if (c.unicode() < 128 && c.isPrint())
             QTest::keyClick(widget, c.toLatin1());

@@ -19,13 +19,12 @@ struct RecordedMessage {
 
 class RecordingMessages final : public Messages {
 public:
-    void information(QWidget*, const QString& text) override {
-        add(RecordedMessage::Information, text);
-    }
+    void information(QWidget*, const QString& text) override { add(RecordedMessage::Information, text); }
     void warning(QWidget*, const QString& text) override { add(RecordedMessage::Warning, text); }
     void error(QWidget*, const QString& text) override { add(RecordedMessage::Error, text); }
     void plain(QWidget*, const QString& text) override { add(RecordedMessage::Plain, text); }
-    bool confirm(QWidget*, const QString& text) override {
+    bool confirm(QWidget*, const QString& text) override
+    {
         add(RecordedMessage::Confirmation, text);
         return answers.isEmpty() ? true : answers.dequeue();
     }
@@ -55,7 +54,8 @@ public:
 
 class ScriptedFileDialogs final : public FileDialogs {
 public:
-    QString openFile(QWidget*, const QString& title, const QString&) override {
+    QString openFile(QWidget*, const QString& title, const QString&) override
+    {
         titles.append(title);
         return answers.isEmpty() ? QString() : answers.dequeue();
     }
@@ -83,10 +83,9 @@ public:
         Kind kind;
         ReportDocument report;
     };
-    void print(QWidget*, const ReportDocument& report) override {
-        jobs.append({Job::Print, report});
-    }
-    void preview(QWidget*, const ReportDocument& report) override {
+    void print(QWidget*, const ReportDocument& report) override { jobs.append({Job::Print, report}); }
+    void preview(QWidget*, const ReportDocument& report) override
+    {
         jobs.append({Job::Preview, report});
     }
     QList<Job> jobs;
