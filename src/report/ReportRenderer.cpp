@@ -96,7 +96,11 @@ private:
 
     void drawMemo(const PlacedObject& placed, const QRectF& box) {
         const ReportObject& o = *placed.object;
-        const QStringList lines = memoLines(o);
+        if (m_linesOf != &o) { // split once, not once a page
+            m_lines = memoLines(o);
+            m_linesOf = &o;
+        }
+        const QStringList& lines = m_lines;
         const qreal pitch = memoPitch(o, int(lines.size())) * m_scale;
         for (int i = 0; i < placed.lineCount; ++i) {
             const QRectF lineBox(box.left(), box.top() + i * pitch, box.width(), pitch);
@@ -199,6 +203,8 @@ private:
     const QPaintDevice& m_device;
     qreal m_scale; // device units per millimetre
     qreal m_margin;
+    const ReportObject* m_linesOf = nullptr;
+    QStringList m_lines;
 };
 
 } // namespace
