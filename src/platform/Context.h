@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+class ReportDocument;
 class WindowRegistry;
 
 // The kinds of message box the program shows. Information, warning and error boxes show
@@ -54,6 +55,14 @@ public:
     virtual void show(QWidget* owner, const QString& topicTitle) = 0;
 };
 
+// Sends a prepared report to the printer after the print dialog, or shows it in a preview.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual void print(QWidget* owner, const ReportDocument& report) = 0;
+    virtual void preview(QWidget* owner, const ReportDocument& report) = 0;
+};
+
 // Everything a window may use of the outside world. Handed to each window at construction.
 struct Context {
     Messages& messages;
@@ -63,6 +72,7 @@ struct Context {
     Sound& sound;
     Help& help;
     WindowRegistry& windows;
+    Printer& printer;
     QString folder; // the program folder, ending in a separator
 
     QString path(const QString& fileName) const { return folder + fileName; }

@@ -5,7 +5,7 @@
 #include <QTest>
 
 TestContext::TestContext()
-    : context{messages, shell, clock, files, sound, help, windows,
+    : context{messages, shell, clock, files, sound, help, windows, printer,
               QDir::toNativeSeparators(dir.path()) + QDir::separator()}
 {
 }

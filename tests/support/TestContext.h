@@ -2,6 +2,7 @@
 
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
+#include "report/ReportDocument.h"
 
 #include <QList>
 #include <QQueue>
@@ -74,6 +75,22 @@ public:
     QStringList topics;
 };
 
+// Keeps a copy of every report that would have been printed or previewed.
+class RecordingPrinter final : public Printer {
+public:
+    struct Job {
+        enum Kind { Print, Preview };
+        Kind kind;
+        ReportDocument report;
+    };
+    void print(QWidget*, const ReportDocument& report) override { jobs.append({Job::Print, report}); }
+    void preview(QWidget*, const ReportDocument& report) override
+    {
+        jobs.append({Job::Preview, report});
+    }
+    QList<Job> jobs;
+};
+
 class TestContext {
 public:
     TestContext();
@@ -85,6 +102,7 @@ public:
     RecordingSound sound;
     RecordingHelp help;
     WindowRegistry windows;
+    RecordingPrinter printer;
     QTemporaryDir dir;
     Context context;
 

@@ -1,0 +1,83 @@
+#include "TestContext.h"
+#include "archive/CardPrintout.h"
+#include "report/ReportPrinter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Runs `check` on the modal dialog once it is up, then closes it.
+template <class Dialog, class Check> void whenModal(Check check) {
+    QTimer::singleShot(0, [check] {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, check] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            check(dialog);
+            dialog->reject();
+        });
+        timer->start(20);
+    });
+}
+
+} // namespace
+
+class TestReportPrinter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void previewShowsThePreparedPages();
+    void cancelledPrintDialogPrintsNothing();
+};
+
+void TestReportPrinter::previewShowsThePreparedPages() {
+    TestContext t;
+    ReportPrinter printer(t.messages);
+    ReportDocument card = cardLayout();
+    fillCard(card, QStringLiteral("SCHEDA"), {}, t.clock.now());
+    bool seen = false;
+    whenModal<QPrintPreviewDialog>([&seen](QPrintPreviewDialog* dialog) {
+        seen = true;
+        auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages);
+        QCOMPARE(pages->pageCount(), 1);
+        QAction* fullScreen = nullptr;
+        for (QAction* a : dialog->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Schermo intero"))
+                fullScreen = a;
+        QVERIFY(fullScreen);
+        fullScreen->trigger();
+        QVERIFY(dialog->windowState() & Qt::WindowFullScreen);
+        fullScreen->trigger();
+        QVERIFY(!(dialog->windowState() & Qt::WindowFullScreen));
+    });
+    printer.preview(nullptr, card);
+    QVERIFY(seen);
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestReportPrinter::cancelledPrintDialogPrintsNothing() {
+    TestContext t;
+    ReportPrinter printer(t.messages);
+    bool seen = false;
+    whenModal<QPrintDialog>([&seen](QPrintDialog* dialog) {
+        seen = true;
+        QCOMPARE(dialog->printer()->pageLayout().orientation(), QPageLayout::Portrait);
+    });
+    printer.print(nullptr, cardLayout());
+    QVERIFY(seen);
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+QTEST_MAIN(TestReportPrinter)
+#include "tst_reportprinter.moc"
