@@ -13,6 +13,7 @@
 #include "platform/Context.h"
 #include "platform/QtPlatform.h"
 #include "platform/WindowRegistry.h"
+#include "report/ReportPrinter.h"
 #include "schedule/Scadenzario.h"
 #include "warehouse/Magazzino.h"
 
@@ -65,7 +66,8 @@ int runRotavia(QApplication& qapp)
     QtSound sound;
     QtHelp help;
     WindowRegistry windows;
-    Context ctx{messages, shell, clock, files, sound, help, windows, programFolder()};
+    ReportPrinter printer(messages);
+    Context ctx{messages, shell, clock, files, sound, help, windows, printer, programFolder()};
     help.setContext(&ctx);
     Application app(ctx);
     app.start();

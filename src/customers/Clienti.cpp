@@ -1,6 +1,7 @@
 #include "customers/Clienti.h"
 
 #include "archive/Lists.h"
+#include "customers/ClientePrintout.h"
 #include "customers/ClienteRecord.h"
 #include "platform/Context.h"
 #include "validators/OpenCheck.h"
@@ -148,9 +149,19 @@ TfrmClienti::TfrmClienti(Context& ctx, QWidget* parent)
     connect(addCommand(QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QStringLiteral("salva")),
             &QToolButton::clicked, this, &CardWindow::save);
     addCommand(QStringLiteral("cmdTrova"), QStringLiteral("Trova"), QStringLiteral("trova"));
-    addCommand(QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), QStringLiteral("anteprima"));
-    addCommand(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStringLiteral("stampa"));
-    addCommand(QStringLiteral("cmdPDF"), QStringLiteral("Crea PDF"), QStringLiteral("pdf"));
+    const auto printout = [this](CardOutput mode) {
+        return [this, mode] {
+            printCliente(m_ctx, this, mode,
+                         [this](const char* name) { return fieldText(QString::fromLatin1(name)); });
+        };
+    };
+    connect(addCommand(QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"),
+                       QStringLiteral("anteprima")),
+            &QToolButton::clicked, this, printout(CardOutput::Preview));
+    connect(addCommand(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStringLiteral("stampa")),
+            &QToolButton::clicked, this, printout(CardOutput::Print));
+    connect(addCommand(QStringLiteral("cmdPDF"), QStringLiteral("Crea PDF"), QStringLiteral("pdf")),
+            &QToolButton::clicked, this, printout(CardOutput::Pdf));
     addCommand(QStringLiteral("cmdRicontatta"), QStringLiteral("Da ricontattare"),
                QStringLiteral("ricontatta"));
     addCommand(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"),

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -60,6 +61,10 @@ private slots:
     void emailButtonOpensMailto_data();
     void emailButtonOpensMailto();
     void helpButtonOpensCustomerTopic();
+    void checkButtonsOpenTheirWindows_data();
+    void checkButtonsOpenTheirWindows();
+    void printCommandsUseTheFieldsOnScreen();
+    void pdfCommandWritesAndOffersToOpen();
     void unopenableArchiveReportsAndKeepsBytes();
     void lockedArchiveReportsAndKeepsState();
     void truncatedArchiveCountsWholeRecords();
@@ -397,6 +402,86 @@ void TestClienti::helpButtonOpensCustomerTopic()
 {
     click("cmdGuida");
     QCOMPARE(m_ctx->help.topics, QStringList{QStringLiteral("Applicazione Anagrafica Clienti.")});
+}
+
+void TestClienti::checkButtonsOpenTheirWindows_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("windowField");
+    QTest::newRow("codice fiscale") << "btnCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U"
+                                    << "TfrmCodFisc" << "txtCodFisc";
+    QTest::newRow("eleven digits go to partita IVA") << "btnCodFisc" << "txtCodFisc" << "01234567890"
+                                                     << "TfrmPartitaIva" << "txtPartitaIva";
+    QTest::newRow("empty goes to codice fiscale") << "btnCodFisc" << "txtCodFisc" << ""
+                                                  << "TfrmCodFisc" << "txtCodFisc";
+    QTest::newRow("partita IVA") << "btnPartitaIva" << "txtPartitaIva" << "01234567890"
+                                 << "TfrmPartitaIva" << "txtPartitaIva";
+    QTest::newRow("card") << "btnCarta" << "txtCarta" << "4111111111111111" << "TfrmCarta"
+                          << "txtNumero";
+    QTest::newRow("iban") << "btnIban" << "txtIban" << "IT60X0542811101000000123456" << "TfrmIban"
+                          << "txtIban";
+}
+
+void TestClienti::checkButtonsOpenTheirWindows()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, window);
+    QFETCH(QString, windowField);
+    m_card->setFieldText(field, value);
+    QString opened, shown;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        if (auto* edit = modal->findChild<QLineEdit*>(windowField))
+            shown = edit->text();
+        modal->close();
+    });
+    click(button.toLatin1().constData());
+    QCOMPARE(opened, window);
+    QCOMPARE(shown, value);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestClienti::printCommandsUseTheFieldsOnScreen()
+{
+    type("txtCliente", QStringLiteral("Gialli Marta"));
+    type("txtComuneNasc", QStringLiteral("Lecco"));
+    type("txtCarta", QStringLiteral("4111"));
+    click("cmdStampa");
+    click("cmdAnteprima");
+    QCOMPARE(m_ctx->printer.jobs.size(), 2);
+    QCOMPARE(m_ctx->printer.jobs[0].kind, RecordingPrinter::Job::Print);
+    QCOMPARE(m_ctx->printer.jobs[1].kind, RecordingPrinter::Job::Preview);
+    const ReportDocument& page = m_ctx->printer.jobs[0].report;
+    QCOMPARE(page.text(QStringLiteral("txtTitolo")), QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"));
+    QCOMPARE(page.text(QStringLiteral("txtCampo01")), QStringLiteral("Gialli Marta"));
+    QCOMPARE(page.text(QStringLiteral("txtCampo03")), QStringLiteral("Lecco "));
+    QCOMPARE(page.text(QStringLiteral("txtCampo16")), QStringLiteral("N. 4111  -  Scadenza: "));
+    QCOMPARE(page.text(QStringLiteral("txtCalce")),
+             QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
+    // Printing stores nothing.
+    QVERIFY(!QFile::exists(m_ctx->path(QStringLiteral("Clienti.pro"))));
+}
+
+void TestClienti::pdfCommandWritesAndOffersToOpen()
+{
+    type("txtCliente", QStringLiteral("Neri Paolo"));
+    click("cmdPDF");
+    const QByteArray pdf = m_ctx->readFile(QStringLiteral("Cliente.pdf"));
+    QVERIFY(pdf.startsWith("%PDF"));
+    QCOMPARE(m_ctx->messages.last().kind, RecordedMessage::Confirmation);
+    QCOMPARE(m_ctx->messages.lastText(),
+             QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                            "Si vuole aprire il file?"));
+    QCOMPARE(m_ctx->shell.commands,
+             QStringList{u'"' + m_ctx->path(QStringLiteral("Cliente.pdf")) + u'"'});
 }
 
 void TestClienti::unopenableArchiveReportsAndKeepsBytes()
