@@ -135,14 +135,14 @@ TfrmPassword::TfrmPassword(Context& ctx, QWidget* parent)
     lblMemory->hide();
 
     auto* intro = new QVBoxLayout;
-    intro->addWidget(picture(QStringLiteral("imgTitolo"), QStringLiteral(":/icons/wordmark.svg"),
+    intro->addWidget(picture(QStringLiteral("imgTitolo"), QStringLiteral(":/pictures/wordmark.svg"),
                              QSize(240, 48), this));
     intro->addWidget(line(QStringLiteral("lblRigo01"),
                           QStringLiteral("E' possibile proteggere l'accesso al programma"), this));
     intro->addWidget(line(QStringLiteral("lblRigo02"),
                           QStringLiteral("con una password di propria scelta."), this));
     auto* top = new QHBoxLayout;
-    top->addWidget(picture(QStringLiteral("imgLogo"), QStringLiteral(":/icons/logo.svg"),
+    top->addWidget(picture(QStringLiteral("imgLogo"), QStringLiteral(":/pictures/logo.svg"),
                            QSize(96, 96), this));
     top->addSpacing(12);
     top->addLayout(intro);
