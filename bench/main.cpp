@@ -59,7 +59,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     int records = 100000;
     const QStringList args = app.arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--records")); at >= 0 && at + 1 < args.size())
+    if (const qsizetype at = args.indexOf(QStringLiteral("--records"));
+        at >= 0 && at + 1 < args.size())
         records = args[at + 1].toInt();
 
     QTemporaryDir dir;

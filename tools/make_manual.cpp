@@ -10,7 +10,8 @@
 
 namespace {
 
-QString html() {
+QString html()
+{
     QString out = QStringLiteral(
         "<html><body style=\"font-family: Verdana, 'DejaVu Sans'; font-size: 11pt;\">"
         "<div align=\"center\"><br/><br/><br/><br/><br/><br/>"
@@ -39,7 +40,8 @@ QString html() {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 2) {

@@ -57,18 +57,8 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
 
     setWindowTitle(QStringLiteral(" Rotavia"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
-    setMinimumSize(900, 660);
-
-    auto* outer = new QGridLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
-    auto* panel = new look::GradientWidget(this, 10);
+    auto* panel = look::centredPanel(this, QSize(880, 640), 10);
     panel->setObjectName(QStringLiteral("panMenu"));
-    panel->setFixedSize(880, 640);
-    outer->addWidget(panel, 1, 1);
-    outer->setRowStretch(0, 1);
-    outer->setRowStretch(2, 1);
-    outer->setColumnStretch(0, 1);
-    outer->setColumnStretch(2, 1);
 
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(12, 10, 12, 10);
@@ -89,14 +79,16 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
     title->setPixmap(QIcon(QStringLiteral(":/pictures/wordmark.svg")).pixmap(210, 56));
     titles->addWidget(title);
     auto* subtitle = new QLabel(
-        QStringLiteral("Gestione autosalone: clienti, veicoli, ricambi, contratti e scadenze"), panel);
+        QStringLiteral("Gestione autosalone: clienti, veicoli, ricambi, contratti e scadenze"),
+        panel);
     subtitle->setObjectName(QStringLiteral("icoSottotitolo"));
     subtitle->setFont(look::verdana(9, true));
     subtitle->setStyleSheet(QStringLiteral("color: white;"));
     titles->addWidget(subtitle);
     top->addLayout(titles);
     top->addStretch(1);
-    auto* guida = look::pictureButton(QStringLiteral("imgGuida"), QStringLiteral("guida"), 40, panel);
+    auto* guida =
+        look::pictureButton(QStringLiteral("imgGuida"), QStringLiteral("guida"), 40, panel);
     top->addWidget(guida, 0, Qt::AlignTop);
     v->addLayout(top);
 
@@ -109,10 +101,12 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
     } tiles[] = {
         {"imgAutomezzi", "btnAutomezzi", "tile-automezzi", "PARCO AUTOMEZZI", "TfrmFlotta"},
         {"imgClienti", "btnClienti", "tile-clienti", "ANAGRAFICA CLIENTI", "TfrmClienti"},
-        {"imgMagazzino", "btnMagazzino", "tile-magazzino", "MAGAZZINO AUTORICAMBI", "TfrmMagazzino"},
+        {"imgMagazzino", "btnMagazzino", "tile-magazzino", "MAGAZZINO AUTORICAMBI",
+         "TfrmMagazzino"},
         {"imgScadenzario", "btnScadenzario", "tile-scadenzario", "SCADENZARIO MANUTENZIONI",
          "TfrmScadenzario"},
-        {"imgContratti", "btnContratti", "tile-contratti", "STESURA CONTRATTI", "TfrmMenuContratti"},
+        {"imgContratti", "btnContratti", "tile-contratti", "STESURA CONTRATTI",
+         "TfrmMenuContratti"},
         {"imgInventario", "btnInventario", "tile-inventario", "INVENTARIO ARTICOLI",
          "TfrmMenuRiepilogo"},
     };
@@ -121,7 +115,8 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
     grid->setVerticalSpacing(4);
     for (int i = 0; i < 6; ++i) {
         const auto& t = tiles[i];
-        auto* image = tilePicture(QString::fromLatin1(t.image), QString::fromLatin1(t.picture), panel);
+        auto* image =
+            tilePicture(QString::fromLatin1(t.image), QString::fromLatin1(t.picture), panel);
         auto* bar = tileBar(QString::fromLatin1(t.bar), QString::fromLatin1(t.label), panel);
         const char* target = t.target;
         for (QToolButton* b : {image, bar})
@@ -147,8 +142,9 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
     site->setFont(look::verdana(9, true));
     site->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     site->setFixedHeight(30);
-    site->setStyleSheet(QStringLiteral("QToolButton { color: #1F3F5F; background: rgba(255,255,255,160);"
-                                       " border-radius: 6px; border: none; }"));
+    site->setStyleSheet(
+        QStringLiteral("QToolButton { color: #1F3F5F; background: rgba(255,255,255,160);"
+                       " border-radius: 6px; border: none; }"));
     bottom->addWidget(site, 1);
     auto* exit = look::pictureButton(QStringLiteral("imgEsci"), QStringLiteral("esci"), 40, panel);
     bottom->addWidget(exit);

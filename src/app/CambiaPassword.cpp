@@ -26,7 +26,8 @@ const QString kError = QStringLiteral(
 } // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx)
+{
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Modifica Password"));
 
@@ -36,7 +37,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(Context& ctx, QWidget* parent)
         const char* frame;
         const char* caption;
         QLineEdit** editOut;
-        QFrame** frameOut;
+        HighlightFrame** frameOut;
     } fields[] = {
         {"txtPasswordOld", "effPasswordOld", "Vecchia PW:", &txtPasswordOld, &effPasswordOld},
         {"txtPasswordNew", "effPasswordNew", "Nuova PW:", &txtPasswordNew, &effPasswordNew},
@@ -87,7 +88,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(Context& ctx, QWidget* parent)
     connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TfrmCambiaPassword::showEvent(QShowEvent* event) {
+void TfrmCambiaPassword::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
@@ -100,19 +102,22 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event) {
     txtPasswordOld->setFocus();
 }
 
-void TfrmCambiaPassword::closeEvent(QCloseEvent* event) {
+void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
+{
     QWidget::closeEvent(event);
     if (auto* password = m_ctx.windows.get<TfrmPassword>())
         password->reopen();
 }
 
-void TfrmCambiaPassword::updateOk() {
+void TfrmCambiaPassword::updateOk()
+{
     cmdOK->setEnabled(!trimControls(txtPasswordOld->text()).isEmpty() &&
                       !trimControls(txtPasswordNew->text()).isEmpty() &&
                       !trimControls(txtConferma->text()).isEmpty());
 }
 
-void TfrmCambiaPassword::change() {
+void TfrmCambiaPassword::change()
+{
     const QString path = m_ctx.path(QLatin1String(PasswordFile::fileName));
     const auto stored = PasswordFile::read(path);
     if (!stored) {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QFrame;
+class HighlightFrame;
 class QLineEdit;
 class QPushButton;
 struct Context;
@@ -16,9 +16,9 @@ public:
     QLineEdit* txtPasswordOld;
     QLineEdit* txtPasswordNew;
     QLineEdit* txtConferma;
-    QFrame* effPasswordOld;
-    QFrame* effPasswordNew;
-    QFrame* effConferma;
+    HighlightFrame* effPasswordOld;
+    HighlightFrame* effPasswordNew;
+    HighlightFrame* effConferma;
     QPushButton* cmdOK;
     QPushButton* cmdEsci;
 

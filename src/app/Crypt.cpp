@@ -7,11 +7,13 @@ constexpr quint16 kStartKey = 0x5A3C;
 constexpr quint16 kMultiplier = 0x6B29;
 constexpr quint16 kAddend = 0x1F7D;
 
-quint16 nextKey(quint16 key, unsigned x) {
+quint16 nextKey(quint16 key, unsigned x)
+{
     return static_cast<quint16>((x + key) * kMultiplier + kAddend);
 }
 
-int hexDigit(QChar c) {
+int hexDigit(QChar c)
+{
     const char16_t u = c.unicode();
     if (u >= '0' && u <= '9')
         return u - '0';
@@ -26,7 +28,8 @@ int hexDigit(QChar c) {
 
 namespace Crypt {
 
-std::optional<QString> encode(QStringView plain) {
+std::optional<QString> encode(QStringView plain)
+{
     if (plain.size() > maxLength)
         return std::nullopt;
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -44,7 +47,8 @@ std::optional<QString> encode(QStringView plain) {
     return out;
 }
 
-std::optional<QString> decode(QStringView scrambled) {
+std::optional<QString> decode(QStringView scrambled)
+{
     const qsizetype n = scrambled.size() / 2;
     QString out;
     out.reserve(n);

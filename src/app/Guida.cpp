@@ -2,6 +2,7 @@
 
 #include "app/HelpTopics.h"
 #include "app/LinkLabel.h"
+#include "archive/Look.h"
 #include "platform/Context.h"
 
 #include <QHBoxLayout>
@@ -13,20 +14,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* picture(const QString& name, const QString& resource, QSize size, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFixedSize(size);
-    label->setPixmap(QIcon(resource).pixmap(size));
-    return label;
-}
-
-} // namespace
-
 TfrmGuida::TfrmGuida(Context& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx)
+{
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     setFixedSize(670, 572);
@@ -48,16 +38,16 @@ TfrmGuida::TfrmGuida(Context& ctx, QWidget* parent)
 
     lnkWeb = new LinkLabel(QStringLiteral("Visualizza guida in formato PDF"), this);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
-    imgPDF =
-        picture(QStringLiteral("imgPDF"), QStringLiteral(":/icons/pdf.svg"), QSize(32, 32), this);
+    imgPDF = look::picture(QStringLiteral("imgPDF"), QStringLiteral(":/icons/pdf.svg"),
+                           QSize(32, 32), this);
     lnkWeb->addPicture(imgPDF);
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
     btnChiudi->setAutoDefault(false);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(picture(QStringLiteral("imgLogo"), QStringLiteral(":/icons/guida.svg"),
-                           QSize(64, 64), this));
+    top->addWidget(look::picture(QStringLiteral("imgLogo"), QStringLiteral(":/icons/guida.svg"),
+                                 QSize(64, 64), this));
     top->addSpacing(8);
     top->addWidget(lblTitolo, 1);
     auto* bottom = new QHBoxLayout;
@@ -75,7 +65,8 @@ TfrmGuida::TfrmGuida(Context& ctx, QWidget* parent)
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TfrmGuida::setTopic(const QString& title) {
+void TfrmGuida::setTopic(const QString& title)
+{
     lblTitolo->setText(title);
     const HelpTopic* topic = findHelpTopic(title);
     txtGuida->setPlainText(
@@ -84,7 +75,8 @@ void TfrmGuida::setTopic(const QString& title) {
     txtGuida->moveCursor(QTextCursor::Start);
 }
 
-void TfrmGuida::showEvent(QShowEvent* event) {
+void TfrmGuida::showEvent(QShowEvent* event)
+{
     QDialog::showEvent(event);
     if (const QScreen* s = screen(); s && !event->spontaneous()) {
         QRect frame = frameGeometry();
@@ -93,6 +85,7 @@ void TfrmGuida::showEvent(QShowEvent* event) {
     }
 }
 
-void TfrmGuida::openManual() {
+void TfrmGuida::openManual()
+{
     m_ctx.shell.open(QLatin1Char('"') + m_ctx.path(QStringLiteral("Guida.pdf")) + QLatin1Char('"'));
 }

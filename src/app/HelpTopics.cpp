@@ -4,7 +4,8 @@
 
 namespace {
 
-HelpTopic topic(const char* title, std::initializer_list<const char*> paragraphs) {
+HelpTopic topic(const char* title, std::initializer_list<const char*> paragraphs)
+{
     QStringList text;
     for (const char* p : paragraphs)
         text << QString::fromUtf8(p);
@@ -13,7 +14,8 @@ HelpTopic topic(const char* title, std::initializer_list<const char*> paragraphs
 
 // The same steps hold for every export window; only the archive and the file change.
 HelpTopic exportTopic(const char* title, const char* what, const char* window, const char* file,
-                      const char* extra) {
+                      const char* extra)
+{
     const QString steps = QString::fromUtf8(
         "Per esportare %1 in un foglio di calcolo, aprire la finestra di esportazione %2: "
         "la tabella mostra subito tutti i dati che verranno esportati, una riga per ogni "
@@ -37,7 +39,8 @@ HelpTopic exportTopic(const char* title, const char* what, const char* window, c
     return {QString::fromUtf8(title), text.join(QStringLiteral("\r\n\r\n"))};
 }
 
-QList<HelpTopic> makeTopics() {
+QList<HelpTopic> makeTopics()
+{
     return {
         topic("Uno sguardo a Rotavia.",
               {
@@ -257,12 +260,14 @@ QList<HelpTopic> makeTopics() {
 
 } // namespace
 
-const QList<HelpTopic>& helpTopics() {
+const QList<HelpTopic>& helpTopics()
+{
     static const QList<HelpTopic> topics = makeTopics();
     return topics;
 }
 
-const HelpTopic* findHelpTopic(const QString& title) {
+const HelpTopic* findHelpTopic(const QString& title)
+{
     for (const HelpTopic& t : helpTopics())
         if (t.title == title)
             return &t;

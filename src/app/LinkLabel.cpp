@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     QFont f = font();
@@ -11,25 +12,29 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setColour(normalColour);
 }
 
-void LinkLabel::addPicture(QWidget* picture) {
+void LinkLabel::addPicture(QWidget* picture)
+{
     picture->setCursor(Qt::PointingHandCursor);
     picture->installEventFilter(this);
 }
 
-void LinkLabel::setColour(QRgb colour) {
+void LinkLabel::setColour(QRgb colour)
+{
     QPalette p = palette();
     p.setColor(QPalette::WindowText, QColor::fromRgba(colour));
     setPalette(p);
 }
 
-bool LinkLabel::press(QMouseEvent* event) {
+bool LinkLabel::press(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton)
         return false;
     setColour(pressedColour);
     return true;
 }
 
-bool LinkLabel::release(QWidget* widget, QMouseEvent* event) {
+bool LinkLabel::release(QWidget* widget, QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton)
         return false;
     setColour(normalColour);
@@ -38,17 +43,20 @@ bool LinkLabel::release(QWidget* widget, QMouseEvent* event) {
     return true;
 }
 
-void LinkLabel::mousePressEvent(QMouseEvent* event) {
+void LinkLabel::mousePressEvent(QMouseEvent* event)
+{
     if (!press(event))
         QLabel::mousePressEvent(event);
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
     if (!release(this, event))
         QLabel::mouseReleaseEvent(event);
 }
 
-bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
+bool LinkLabel::eventFilter(QObject* watched, QEvent* event)
+{
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && event->type() == QEvent::MouseButtonPress)
         return press(static_cast<QMouseEvent*>(event));

@@ -26,7 +26,8 @@ const char* contractsMenuTarget(const QString& word)
 
 namespace {
 
-QPushButton* bigButton(const QString& name, const QString& text, const QString& icon, QWidget* parent)
+QPushButton* bigButton(const QString& name, const QString& text, const QString& icon,
+                       QWidget* parent)
 {
     auto* b = new QPushButton(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)), text, parent);
     b->setObjectName(name);
@@ -34,24 +35,11 @@ QPushButton* bigButton(const QString& name, const QString& text, const QString& 
     b->setFixedSize(380, 84);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(look::verdana(12, true));
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #1F3F5F; background: white; border: 2px solid #427AA8;"
-        " border-radius: 10px; text-align: left; padding-left: 16px; }"
-        "QPushButton:hover { background: #FFF3E0; border-color: #FF8C00; }"));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { color: #1F3F5F; background: white; border: 2px solid #427AA8;"
+                       " border-radius: 10px; text-align: left; padding-left: 16px; }"
+                       "QPushButton:hover { background: #FFF3E0; border-color: #FF8C00; }"));
     return b;
-}
-
-QLabel* titlePicture(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("icoTitolo"));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(look::verdana(24, true));
-    l->setFixedHeight(64);
-    l->setStyleSheet(QStringLiteral(
-        "color: white; border-radius: 10px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #5B8FBB, stop:1 #1F3F5F);"));
-    return l;
 }
 
 } // namespace
@@ -61,23 +49,15 @@ TfrmMenuContratti::TfrmMenuContratti(Context& ctx, QWidget* parent)
 {
     setWindowTitle(QStringLiteral(" Rotavia - Stesura contratti di acquisto e vendita veicoli"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
-    setMinimumSize(720, 520);
-
-    auto* outer = new QGridLayout(this);
-    auto* panel = new look::GradientWidget(this, 10);
-    panel->setFixedSize(680, 480);
-    outer->addWidget(panel, 1, 1);
-    outer->setRowStretch(0, 1);
-    outer->setRowStretch(2, 1);
-    outer->setColumnStretch(0, 1);
-    outer->setColumnStretch(2, 1);
+    auto* panel = look::centredPanel(this, QSize(680, 480), 10);
 
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(30, 24, 30, 20);
     v->setSpacing(14);
-    v->addWidget(titlePicture(QStringLiteral("STESURA CONTRATTI"), panel));
+    v->addWidget(look::titleBanner(QStringLiteral("STESURA CONTRATTI"), panel));
     auto* hint = new QLabel(
-        QStringLiteral("Premere il pulsante relativo al tipo di contratto da compilare e stampare."),
+        QStringLiteral(
+            "Premere il pulsante relativo al tipo di contratto da compilare e stampare."),
         panel);
     hint->setFont(look::verdana(10, true));
     hint->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
@@ -94,15 +74,7 @@ TfrmMenuContratti::TfrmMenuContratti(Context& ctx, QWidget* parent)
     v->addWidget(sale, 0, Qt::AlignHCenter);
     v->addStretch(1);
 
-    auto* bottom = new QHBoxLayout;
-    auto* guida = look::commandButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                                      QStringLiteral("guida"), panel);
-    auto* esci = look::commandButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-                                     QStringLiteral("esci"), panel);
-    bottom->addWidget(guida);
-    bottom->addStretch(1);
-    bottom->addWidget(esci);
-    v->addLayout(bottom);
+    const auto [guida, esci] = look::addGuideExitRow(v, panel);
 
     m_memory = new QLabel(QStringLiteral("avvio"), panel);
     m_memory->setObjectName(QStringLiteral("lblMemory"));

@@ -20,29 +20,12 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(Context& ctx, QWidget* parent)
 {
     setWindowTitle(QStringLiteral(" Rotavia - Inventario Articoli"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
-    setMinimumSize(760, 560);
-
-    auto* outer = new QGridLayout(this);
-    auto* panel = new look::GradientWidget(this, 10);
-    panel->setFixedSize(720, 520);
-    outer->addWidget(panel, 1, 1);
-    outer->setRowStretch(0, 1);
-    outer->setRowStretch(2, 1);
-    outer->setColumnStretch(0, 1);
-    outer->setColumnStretch(2, 1);
+    auto* panel = look::centredPanel(this, QSize(720, 520), 10);
 
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(30, 24, 30, 20);
     v->setSpacing(10);
-    auto* title = new QLabel(QStringLiteral("INVENTARIO ARTICOLI"), panel);
-    title->setObjectName(QStringLiteral("icoTitolo"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(look::verdana(24, true));
-    title->setFixedHeight(64);
-    title->setStyleSheet(QStringLiteral(
-        "color: white; border-radius: 10px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #5B8FBB, stop:1 #1F3F5F);"));
-    v->addWidget(title);
+    v->addWidget(look::titleBanner(QStringLiteral("INVENTARIO ARTICOLI"), panel));
 
     auto* box = new look::FilledBox(look::kSectionFill, panel, 8);
     auto* bv = new QVBoxLayout(box);
@@ -92,8 +75,8 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(Context& ctx, QWidget* parent)
         col->addWidget(button, 0, Qt::AlignHCenter);
         vehicles->addLayout(col);
         const char* which = s.button;
-        for (QAbstractButton* b : {static_cast<QAbstractButton*>(picture),
-                                   static_cast<QAbstractButton*>(button)}) {
+        for (QAbstractButton* b :
+             {static_cast<QAbstractButton*>(picture), static_cast<QAbstractButton*>(button)}) {
             connect(b, &QAbstractButton::clicked, this, [this, which] { openSummary(which); });
             pressers.append(b);
         }
@@ -114,15 +97,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(Context& ctx, QWidget* parent)
     for (QWidget* w : pressers)
         w->installEventFilter(this);
 
-    auto* bottom = new QHBoxLayout;
-    auto* guida = look::commandButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                                      QStringLiteral("guida"), panel);
-    auto* esci = look::commandButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-                                     QStringLiteral("esci"), panel);
-    bottom->addWidget(guida);
-    bottom->addStretch(1);
-    bottom->addWidget(esci);
-    v->addLayout(bottom);
+    const auto [guida, esci] = look::addGuideExitRow(v, panel);
 
     m_memory = new QLabel(QStringLiteral("avvio"), panel);
     m_memory->setObjectName(QStringLiteral("lblMemory"));

@@ -1,5 +1,8 @@
 #include "app/Password.h"
 
+#include "archive/FieldBox.h"
+#include "archive/Look.h"
+
 #include "app/Crypt.h"
 #include "archive/Cp1252.h"
 #include "archive/IniFile.h"
@@ -8,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -28,15 +30,8 @@ const QString kReadError = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
     "Si consiglia di reinstallare il software.");
 
-QLabel* picture(const QString& name, const QString& resource, QSize size, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFixedSize(size);
-    label->setPixmap(QIcon(resource).pixmap(size));
-    return label;
-}
-
-QLabel* line(const QString& name, const QString& text, QWidget* parent) {
+QLabel* line(const QString& name, const QString& text, QWidget* parent)
+{
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
@@ -46,7 +41,8 @@ QLabel* line(const QString& name, const QString& text, QWidget* parent) {
 
 namespace PasswordFile {
 
-QString normalise(const QString& typed) {
+QString normalise(const QString& typed)
+{
     QString s = trimControls(typed);
     for (QChar& c : s)
         if (c >= u'a' && c <= u'z')
@@ -54,7 +50,8 @@ QString normalise(const QString& typed) {
     return s;
 }
 
-std::optional<QString> read(const QString& path) {
+std::optional<QString> read(const QString& path)
+{
     const auto stored = readIniValue(path, kSection, kKey);
     if (!stored)
         return std::nullopt;
@@ -64,7 +61,8 @@ std::optional<QString> read(const QString& path) {
     return trimControls(*plain);
 }
 
-bool write(const QString& path, const QString& password) {
+bool write(const QString& path, const QString& password)
+{
     const auto scrambled = Crypt::encode(normalise(password));
     return scrambled && writeIniValue(path, kSection, kKey, *scrambled);
 }
@@ -72,10 +70,9 @@ bool write(const QString& path, const QString& password) {
 } // namespace PasswordFile
 
 PasswordField::PasswordField(const QString& editName, const QString& frameName, QWidget* parent)
-    : QWidget(parent), m_frame(new QFrame(this)), m_edit(new QLineEdit(this)) {
+    : QWidget(parent), m_frame(new HighlightFrame(this)), m_edit(new QLineEdit(this))
+{
     m_frame->setObjectName(frameName);
-    m_frame->setStyleSheet(QStringLiteral("background-color: #FFFF00;"));
-    m_frame->hide();
     m_edit->setObjectName(editName);
     m_edit->setEchoMode(QLineEdit::Password);
     m_edit->setMaxLength(Crypt::maxLength);
@@ -85,7 +82,8 @@ PasswordField::PasswordField(const QString& editName, const QString& frameName, 
     layout->addWidget(m_edit);
 }
 
-bool PasswordField::eventFilter(QObject* watched, QEvent* event) {
+bool PasswordField::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == m_edit && event->type() == QEvent::FocusIn)
         m_frame->show();
     else if (watched == m_edit && event->type() == QEvent::FocusOut)
@@ -93,13 +91,15 @@ bool PasswordField::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void PasswordField::resizeEvent(QResizeEvent* event) {
+void PasswordField::resizeEvent(QResizeEvent* event)
+{
     m_frame->setGeometry(rect());
     m_frame->lower();
     QWidget::resizeEvent(event);
 }
 
-void centreOnScreen(QWidget* window) {
+void centreOnScreen(QWidget* window)
+{
     if (const QScreen* screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -108,7 +108,8 @@ void centreOnScreen(QWidget* window) {
 }
 
 TfrmPassword::TfrmPassword(Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx)
+{
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Rotavia - Autenticazione"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
@@ -135,20 +136,21 @@ TfrmPassword::TfrmPassword(Context& ctx, QWidget* parent)
     lblMemory->hide();
 
     auto* intro = new QVBoxLayout;
-    intro->addWidget(picture(QStringLiteral("imgTitolo"), QStringLiteral(":/pictures/wordmark.svg"),
-                             QSize(240, 48), this));
+    intro->addWidget(look::picture(QStringLiteral("imgTitolo"),
+                                   QStringLiteral(":/pictures/wordmark.svg"), QSize(240, 48),
+                                   this));
     intro->addWidget(line(QStringLiteral("lblRigo01"),
                           QStringLiteral("E' possibile proteggere l'accesso al programma"), this));
     intro->addWidget(line(QStringLiteral("lblRigo02"),
                           QStringLiteral("con una password di propria scelta."), this));
     auto* top = new QHBoxLayout;
-    top->addWidget(picture(QStringLiteral("imgLogo"), QStringLiteral(":/pictures/logo.svg"),
-                           QSize(96, 96), this));
+    top->addWidget(look::picture(QStringLiteral("imgLogo"), QStringLiteral(":/pictures/logo.svg"),
+                                 QSize(96, 96), this));
     top->addSpacing(12);
     top->addLayout(intro);
     top->addStretch();
-    top->addWidget(picture(QStringLiteral("imgLucchetto"), QStringLiteral(":/icons/lucchetto.svg"),
-                           QSize(64, 64), this),
+    top->addWidget(look::picture(QStringLiteral("imgLucchetto"),
+                                 QStringLiteral(":/icons/lucchetto.svg"), QSize(64, 64), this),
                    0, Qt::AlignTop);
 
     auto* rigo03 =
@@ -196,7 +198,8 @@ TfrmPassword::TfrmPassword(Context& ctx, QWidget* parent)
     connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::changePassword);
 }
 
-void TfrmPassword::showEvent(QShowEvent* event) {
+void TfrmPassword::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (!event->spontaneous())
         centreOnScreen(this);
@@ -205,18 +208,21 @@ void TfrmPassword::showEvent(QShowEvent* event) {
     txtPassword->setFocus();
 }
 
-void TfrmPassword::reopen() {
+void TfrmPassword::reopen()
+{
     txtPassword->clear();
     show();
     activateWindow();
     txtPassword->setFocus();
 }
 
-void TfrmPassword::updateOk() {
+void TfrmPassword::updateOk()
+{
     cmdOK->setEnabled(!trimControls(txtPassword->text()).isEmpty());
 }
 
-void TfrmPassword::checkPassword() {
+void TfrmPassword::checkPassword()
+{
     const auto stored = PasswordFile::read(m_ctx.path(QLatin1String(PasswordFile::fileName)));
     if (!stored) {
         m_ctx.messages.plain(this, kReadError);
@@ -234,7 +240,8 @@ void TfrmPassword::checkPassword() {
     hide();
 }
 
-void TfrmPassword::changePassword() {
+void TfrmPassword::changePassword()
+{
     if (QWidget* change = m_ctx.windows.byClass("TfrmCambiaPassword")) {
         change->show();
         hide();

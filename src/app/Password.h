@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class QFrame;
+class HighlightFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,14 +33,14 @@ class PasswordField final : public QWidget {
 public:
     PasswordField(const QString& editName, const QString& frameName, QWidget* parent = nullptr);
     QLineEdit* edit() const { return m_edit; }
-    QFrame* frame() const { return m_frame; }
+    HighlightFrame* frame() const { return m_frame; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QFrame* m_frame;
+    HighlightFrame* m_frame;
     QLineEdit* m_edit;
 };
 
@@ -57,7 +57,7 @@ public:
     void reopen();
 
     QLineEdit* txtPassword;
-    QFrame* effPassword;
+    HighlightFrame* effPassword;
     QPushButton* cmdOK;
     QPushButton* cmdEsci;
     QPushButton* btnCambiaPassword;

@@ -2,7 +2,8 @@
 
 #include "app/Guida.h"
 
-void QtHelp::show(QWidget* owner, const QString& topicTitle) {
+void QtHelp::show(QWidget* owner, const QString& topicTitle)
+{
     if (!m_context)
         return;
     TfrmGuida window(*m_context, owner);

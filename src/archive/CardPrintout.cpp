@@ -9,12 +9,14 @@ namespace {
 const QColor darkOrange(0xFFFF8C00);
 const QColor teal(0xFF008080);
 
-QString rowName(const char* prefix, int row) {
+QString rowName(const char* prefix, int row)
+{
     return QLatin1String(prefix) + QString::number(row).rightJustified(2, QLatin1Char('0'));
 }
 
 ReportObject text(const QString& name, QRectF rect, qreal size, QColor color, QColor fill,
-                  Qt::Alignment alignment, const QString& placeholder) {
+                  Qt::Alignment alignment, const QString& placeholder)
+{
     ReportObject o;
     o.kind = ReportObject::Text;
     o.name = name;
@@ -28,7 +30,8 @@ ReportObject text(const QString& name, QRectF rect, qreal size, QColor color, QC
     return o;
 }
 
-ReportObject line(const QString& name, QRectF rect) {
+ReportObject line(const QString& name, QRectF rect)
+{
     ReportObject o;
     o.kind = ReportObject::HLine;
     o.name = name;
@@ -39,7 +42,8 @@ ReportObject line(const QString& name, QRectF rect) {
 
 } // namespace
 
-QString fillPrintoutValue(const char* pattern, const FieldText& field) {
+QString fillPrintoutValue(const char* pattern, const FieldText& field)
+{
     const QString text = QString::fromUtf8(pattern);
     QString out;
     qsizetype at = 0;
@@ -58,7 +62,8 @@ QString fillPrintoutValue(const char* pattern, const FieldText& field) {
     return out;
 }
 
-ReportDocument cardLayout() {
+ReportDocument cardLayout()
+{
     ReportDocument card;
     card.name = QStringLiteral("Scheda informativa");
     card.title = card.subject = QStringLiteral("Scheda informativa");
@@ -91,7 +96,8 @@ ReportDocument cardLayout() {
 }
 
 void fillCard(ReportDocument& card, const QString& title, const CardRows& rows,
-              const QDateTime& now) {
+              const QDateTime& now)
+{
     card.orientation = QPageLayout::Portrait;
     card.setText(QStringLiteral("txtTitolo"), title);
     for (int row = 1; row <= cardRowCount; ++row) {
@@ -106,7 +112,8 @@ void fillCard(ReportDocument& card, const QString& title, const CardRows& rows,
 }
 
 void printCard(Context& ctx, QWidget* owner, CardOutput mode, const QString& title,
-               const CardRows& rows, const QString& pdfName) {
+               const CardRows& rows, const QString& pdfName)
+{
     ReportDocument card = cardLayout();
     fillCard(card, title, rows, ctx.clock.now());
     switch (mode) {

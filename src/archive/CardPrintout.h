@@ -35,7 +35,8 @@ QString fillPrintoutValue(const char* pattern, const FieldText& field);
 
 // The rows of a printout table, from the fields on screen.
 template <std::size_t N>
-CardRows printoutRows(const std::array<PrintoutRow, N>& table, const FieldText& field) {
+CardRows printoutRows(const std::array<PrintoutRow, N>& table, const FieldText& field)
+{
     CardRows rows;
     for (const auto& row : table)
         rows.append({QString::fromUtf8(row.caption), fillPrintoutValue(row.value, field)});

@@ -182,7 +182,8 @@ QWidget* CardWindow::makeField(const CardField& f)
     return new FieldBox(f.caption, field, nullptr, f.trailing);
 }
 
-QToolButton* CardWindow::addCommand(const QString& name, const QString& caption, const QString& icon)
+QToolButton* CardWindow::addCommand(const QString& name, const QString& caption,
+                                    const QString& icon)
 {
     auto* b = look::commandButton(name, caption, icon, m_commands->parentWidget());
     m_commands->addWidget(b);
@@ -361,8 +362,8 @@ void CardWindow::archiveFailed()
 void CardWindow::readNumber(int number)
 {
     QByteArray rec;
-    RecordFile(archivePath(), m_spec.schema->size()).operate(
-        RecordFile::Access::Read, [&](ArchiveSession& s) { s.read(number - 1, rec); });
+    RecordFile(archivePath(), m_spec.schema->size())
+        .operate(RecordFile::Access::Read, [&](ArchiveSession& s) { s.read(number - 1, rec); });
     m_buffer = rec;
     loadRecord(rec);
     setPosition(QString::number(number));
@@ -511,9 +512,10 @@ void CardWindow::duplicate()
     }
     focusFirst();
     m_ctx.messages.information(
-        this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
-                  QStringLiteral("\n\r\n\r") +
-                  QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."));
+        this,
+        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
+            QStringLiteral("\n\r\n\r") +
+            QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."));
 }
 
 void CardWindow::save()
@@ -535,8 +537,9 @@ void CardWindow::save()
             const int p = label.toInt();
             file.overwrite(p - 1, m_buffer);
             setPosition(QString::number(p));
-            m_ctx.messages.information(this, QStringLiteral("Le modifiche apportate alla scheda "
-                                                            "corrente sono state salvate in archivio."));
+            m_ctx.messages.information(this,
+                                       QStringLiteral("Le modifiche apportate alla scheda "
+                                                      "corrente sono state salvate in archivio."));
         } else {
             const int number = file.append(m_buffer);
             setPosition(QString::number(number));

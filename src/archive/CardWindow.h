@@ -21,9 +21,9 @@ class QVBoxLayout;
 // its mandatory fields, its hints.
 struct CardSpec {
     const RecordSchema* schema = nullptr;
-    QString archiveName;       // a file of the program folder
-    QStringList enterOrder;    // the first one gets the focus on show, New and Duplicate
-    QStringList tabOrder;      // the Enter order when empty
+    QString archiveName;    // a file of the program folder
+    QStringList enterOrder; // the first one gets the focus on show, New and Duplicate
+    QStringList tabOrder;   // the Enter order when empty
     QList<QPair<QString, QString>> mandatory; // field and the warning shown when it is empty
     QHash<QString, QString> hints;
     QHash<QString, FieldRule> rules;
@@ -36,7 +36,7 @@ struct CardField {
     QString caption;
     int stretch = 1;
     enum Kind { Edit, Combo, Check } kind = Edit;
-    QStringList items;         // drop-down list of a combo
+    QStringList items;           // drop-down list of a combo
     QWidget* trailing = nullptr; // a small button right of the field
 };
 

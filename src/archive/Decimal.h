@@ -13,7 +13,12 @@ public:
 
     constexpr Decimal() = default;
     static Decimal fromInt(long long value);
-    static Decimal fromRaw(Raw raw) { Decimal d; d.m_raw = raw; return d; }
+    static Decimal fromRaw(Raw raw)
+    {
+        Decimal d;
+        d.m_raw = raw;
+        return d;
+    }
 
     // A number in the program's form: optional sign, digits, optional comma and digits,
     // optional exponent. Nothing else, and nothing beyond ±10^20.

@@ -57,7 +57,9 @@ namespace {
 
 class RuleFilter final : public QObject {
 public:
-    RuleFilter(QLineEdit* edit, const FieldRule& rule) : QObject(edit), m_edit(edit), m_rule(rule) {}
+    RuleFilter(QLineEdit* edit, const FieldRule& rule) : QObject(edit), m_edit(edit), m_rule(rule)
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -103,7 +105,8 @@ void applyFieldRule(QLineEdit* edit, const FieldRule& rule, QWidget* keySource)
     (keySource ? keySource : edit)->installEventFilter(new RuleFilter(edit, rule));
     // A paste must not bring in what the key filter would have refused.
     if (rule.keys == FieldRule::Digits)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     else if (rule.keys == FieldRule::DigitsAndComma)
         edit->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), edit));

@@ -8,23 +8,27 @@
 
 namespace {
 
-QByteArray trimmed(QByteArrayView line) {
+QByteArray trimmed(QByteArrayView line)
+{
     return line.trimmed().toByteArray();
 }
 
 // The name between the brackets, when the line is a section header.
-std::optional<QByteArray> sectionName(const QByteArray& line) {
+std::optional<QByteArray> sectionName(const QByteArray& line)
+{
     const QByteArray t = trimmed(line);
     if (t.size() < 2 || !t.startsWith('[') || !t.endsWith(']'))
         return std::nullopt;
     return trimmed(QByteArrayView(t).sliced(1, t.size() - 2));
 }
 
-bool isComment(const QByteArray& t) {
+bool isComment(const QByteArray& t)
+{
     return t.startsWith(';') || t.startsWith('#');
 }
 
-bool sameName(const QByteArray& a, const QString& b) {
+bool sameName(const QByteArray& a, const QString& b)
+{
     return cp1252::decode(a).compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
@@ -32,7 +36,8 @@ bool sameName(const QByteArray& a, const QString& b) {
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
-bool IniFile::load() {
+bool IniFile::load()
+{
     m_lines.clear();
     m_error.clear();
     QFile file(m_path);
@@ -56,7 +61,8 @@ bool IniFile::load() {
     return true;
 }
 
-IniFile::Location IniFile::find(const QString& section, const QString& key) const {
+IniFile::Location IniFile::find(const QString& section, const QString& key) const
+{
     Location loc;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         if (const auto name = sectionName(m_lines[i])) {
@@ -82,7 +88,8 @@ IniFile::Location IniFile::find(const QString& section, const QString& key) cons
 }
 
 QString IniFile::value(const QString& section, const QString& key,
-                       const QString& defaultValue) const {
+                       const QString& defaultValue) const
+{
     const Location loc = find(section, key);
     if (loc.key < 0)
         return defaultValue;
@@ -93,7 +100,8 @@ QString IniFile::value(const QString& section, const QString& key,
     return cp1252::decode(v);
 }
 
-void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+void IniFile::setValue(const QString& section, const QString& key, const QString& value)
+{
     const QByteArray line = cp1252::encode(key.trimmed()) + '=' + cp1252::encode(value);
     const Location loc = find(section, key);
     if (loc.key >= 0) // keeps the key as the file spells it
@@ -105,7 +113,8 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
         m_lines << '[' + cp1252::encode(section.trimmed()) + ']' << line;
 }
 
-bool IniFile::save() {
+bool IniFile::save()
+{
     QByteArray bytes;
     for (const QByteArray& line : m_lines)
         bytes += line + "\r\n";
@@ -119,7 +128,8 @@ bool IniFile::save() {
 }
 
 std::optional<QString> readIniValue(const QString& path, const QString& section, const QString& key,
-                                    const QString& defaultValue) {
+                                    const QString& defaultValue)
+{
     IniFile ini(path);
     if (!ini.load())
         return std::nullopt;
@@ -127,7 +137,8 @@ std::optional<QString> readIniValue(const QString& path, const QString& section,
 }
 
 bool writeIniValue(const QString& path, const QString& section, const QString& key,
-                   const QString& value) {
+                   const QString& value)
+{
     IniFile ini(path);
     if (!ini.load())
         return false;

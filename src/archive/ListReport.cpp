@@ -8,7 +8,8 @@ const QColor slateGrey(112, 128, 144);
 constexpr qreal unitMm = 25.4 / 96; // one report unit
 constexpr qreal lineUnits = 12.822;
 
-ReportObject band(const QString& name, QRectF rect, qreal size) {
+ReportObject band(const QString& name, QRectF rect, qreal size)
+{
     ReportObject o;
     o.kind = ReportObject::Text;
     o.name = name;
@@ -24,7 +25,8 @@ ReportObject band(const QString& name, QRectF rect, qreal size) {
 
 } // namespace
 
-ReportDocument listReport(const QString& title, const QStringList& lines, const QDate& today) {
+ReportDocument listReport(const QString& title, const QStringList& lines, const QDate& today)
+{
     ReportDocument report;
     report.name = title;
     report.title = title;
@@ -56,6 +58,7 @@ ReportDocument listReport(const QString& title, const QStringList& lines, const 
     return report;
 }
 
-void printList(Context& ctx, QWidget* owner, const QString& title, const QStringList& lines) {
+void printList(Context& ctx, QWidget* owner, const QString& title, const QStringList& lines)
+{
     ctx.printer.print(owner, listReport(title, lines, ctx.clock.today()));
 }

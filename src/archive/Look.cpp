@@ -1,5 +1,7 @@
 #include "archive/Look.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -58,6 +60,48 @@ void FilledBox::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
 }
 
+GradientWidget* centredPanel(QWidget* window, QSize size, int radius)
+{
+    auto* grid = new QGridLayout(window);
+    grid->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new GradientWidget(window, radius);
+    panel->setFixedSize(size);
+    grid->addWidget(panel, 1, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    window->setMinimumSize(size + QSize(20, 20));
+    return panel;
+}
+
+QLabel* titleBanner(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("icoTitolo"));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(verdana(24, true));
+    l->setFixedHeight(64);
+    l->setStyleSheet(QStringLiteral(
+        "color: white; border-radius: 10px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #5B8FBB, stop:1 #1F3F5F);"));
+    return l;
+}
+
+GuideExit addGuideExitRow(QBoxLayout* layout, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    GuideExit buttons{commandButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                                    QStringLiteral("guida"), parent),
+                      commandButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
+                                    QStringLiteral("esci"), parent)};
+    row->addWidget(buttons.guida);
+    row->addStretch(1);
+    row->addWidget(buttons.esci);
+    layout->addLayout(row);
+    return buttons;
+}
+
 QToolButton* commandButton(const QString& name, const QString& caption, const QString& icon,
                            QWidget* parent)
 {
@@ -90,6 +134,15 @@ QToolButton* pictureButton(const QString& name, const QString& icon, int size, Q
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+QLabel* picture(const QString& name, const QString& resource, QSize size, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedSize(size);
+    label->setPixmap(QIcon(resource).pixmap(size));
+    return label;
 }
 
 QLabel* fieldCaption(const QString& text, QWidget* parent)

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QToolButton;
 
@@ -52,11 +53,24 @@ private:
     int m_radius;
 };
 
+// Puts a centred panel of a fixed size, with the gradient and rounded corners, on a window.
+GradientWidget* centredPanel(QWidget* window, QSize size, int radius = 8);
+// The large title of a menu window.
+QLabel* titleBanner(const QString& text, QWidget* parent);
+// The Guida and Esci pictures at the bottom of a menu, left and right.
+struct GuideExit {
+    QToolButton* guida;
+    QToolButton* esci;
+};
+GuideExit addGuideExitRow(QBoxLayout* layout, QWidget* parent);
+
 // A picture button of the command column: icon and caption, 148 x 32.
 QToolButton* commandButton(const QString& name, const QString& caption, const QString& icon,
                            QWidget* parent);
 // A small picture button beside a field or in a bar.
 QToolButton* pictureButton(const QString& name, const QString& icon, int size, QWidget* parent);
+// A label showing a picture of the resources at a fixed size.
+QLabel* picture(const QString& name, const QString& resource, QSize size, QWidget* parent);
 // A caption label above a field.
 QLabel* fieldCaption(const QString& text, QWidget* parent);
 

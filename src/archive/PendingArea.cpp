@@ -4,7 +4,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-PendingArea::PendingArea(Context& ctx, const QString& caption, const QString& title, QWidget* parent)
+PendingArea::PendingArea(Context& ctx, const QString& caption, const QString& title,
+                         QWidget* parent)
     : WorkWindow(ctx, caption, QSize(995, 692), parent)
 {
     auto* v = new QVBoxLayout(panel());
@@ -15,8 +16,9 @@ PendingArea::PendingArea(Context& ctx, const QString& caption, const QString& ti
     heading->setStyleSheet(QStringLiteral("color: white;"));
     v->addWidget(heading);
     v->addStretch(1);
-    auto* note = new QLabel(QStringLiteral("Questa sezione sarà disponibile in una prossima versione di Rotavia."),
-                            panel());
+    auto* note = new QLabel(
+        QStringLiteral("Questa sezione sarà disponibile in una prossima versione di Rotavia."),
+        panel());
     note->setAlignment(Qt::AlignCenter);
     note->setFont(look::verdana(12, true));
     note->setStyleSheet(QStringLiteral("color: #1F3F5F;"));

@@ -7,5 +7,6 @@
 class PendingArea : public WorkWindow {
     Q_OBJECT
 public:
-    PendingArea(Context& ctx, const QString& caption, const QString& title, QWidget* parent = nullptr);
+    PendingArea(Context& ctx, const QString& caption, const QString& title,
+                QWidget* parent = nullptr);
 };

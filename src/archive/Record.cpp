@@ -9,7 +9,8 @@ namespace record {
 
 QByteArrayView rawText(const char* record, FieldRef field)
 {
-    const int length = std::min<int>(static_cast<unsigned char>(record[field.offset]), field.capacity);
+    const int length =
+        std::min<int>(static_cast<unsigned char>(record[field.offset]), field.capacity);
     return QByteArrayView(record + field.offset + 1, length);
 }
 

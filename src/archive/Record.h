@@ -23,6 +23,9 @@ void setText(char* record, FieldRef field, QStringView value);
 std::optional<bool> yesNo(const char* record, FieldRef field);
 void setYesNo(char* record, FieldRef field, bool value);
 
-inline QString text(const QByteArray& record, FieldRef field) { return text(record.constData(), field); }
+inline QString text(const QByteArray& record, FieldRef field)
+{
+    return text(record.constData(), field);
+}
 
 } // namespace record

@@ -6,7 +6,8 @@ class TfrmContrattiAcquisto final : public PendingArea {
     Q_OBJECT
 public:
     explicit TfrmContrattiAcquisto(Context& ctx, QWidget* parent = nullptr)
-        : PendingArea(ctx, QStringLiteral(" Rotavia - Contratti di acquisto veicoli"), QStringLiteral("CONTRATTI DI ACQUISTO"), parent)
+        : PendingArea(ctx, QStringLiteral(" Rotavia - Contratti di acquisto veicoli"),
+                      QStringLiteral("CONTRATTI DI ACQUISTO"), parent)
     {
     }
 };

@@ -37,12 +37,14 @@ inline constexpr std::array<PrintoutRow, cardRowCount> clientePrintoutRows{{
     {"Note:", "{txtNote}"},
 }};
 
-inline CardRows clientePrintout(const FieldText& field) {
+inline CardRows clientePrintout(const FieldText& field)
+{
     return printoutRows(clientePrintoutRows, field);
 }
 
 // Print, preview or PDF of the customer card, from the fields on screen.
-inline void printCliente(Context& ctx, QWidget* owner, CardOutput mode, const FieldText& field) {
+inline void printCliente(Context& ctx, QWidget* owner, CardOutput mode, const FieldText& field)
+{
     printCard(ctx, owner, mode, QString::fromUtf8(clienteTitle), clientePrintout(field),
               QString::fromUtf8(clientePdf));
 }

@@ -6,7 +6,8 @@ class TfrmFlotta final : public PendingArea {
     Q_OBJECT
 public:
     explicit TfrmFlotta(Context& ctx, QWidget* parent = nullptr)
-        : PendingArea(ctx, QStringLiteral(" Rotavia - Parco Automezzi"), QStringLiteral("PARCO AUTOMEZZI"), parent)
+        : PendingArea(ctx, QStringLiteral(" Rotavia - Parco Automezzi"),
+                      QStringLiteral("PARCO AUTOMEZZI"), parent)
     {
     }
 };

@@ -5,7 +5,8 @@
 namespace {
 
 // UTF-16BE with a byte order mark, written in hex: any text, nothing to escape.
-QByteArray pdfText(const QString& text) {
+QByteArray pdfText(const QString& text)
+{
     QByteArray out = "<FEFF";
     for (const QChar c : text)
         out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
@@ -13,7 +14,8 @@ QByteArray pdfText(const QString& text) {
 }
 
 // The value of a key in a dictionary text: a literal or hex string, or a single token.
-QByteArray dictValue(const QByteArray& dict, const char* key) {
+QByteArray dictValue(const QByteArray& dict, const char* key)
+{
     static const QString valuePattern =
         QStringLiteral(R"(\s*(\((?:[^()\\]|\\.)*\)|<[0-9A-Fa-f\s]*>|[^\s/>]+(?:\s+\d+\s+R)?))");
     const QRegularExpression re(QRegularExpression::escape(QLatin1String(key)) + valuePattern,
@@ -23,7 +25,8 @@ QByteArray dictValue(const QByteArray& dict, const char* key) {
 }
 
 // The text of object `ref` ("12 0 R"), from "obj" to "endobj"; empty when not found.
-QByteArray objectText(const QByteArray& pdf, const QByteArray& ref) {
+QByteArray objectText(const QByteArray& pdf, const QByteArray& ref)
+{
     const QList<QByteArray> parts = ref.simplified().split(' ');
     if (parts.size() < 2)
         return {};
@@ -39,7 +42,8 @@ QByteArray objectText(const QByteArray& pdf, const QByteArray& ref) {
 
 } // namespace
 
-bool appendPdfInfo(QByteArray& pdf, const PdfInfo& info) {
+bool appendPdfInfo(QByteArray& pdf, const PdfInfo& info)
+{
     const qsizetype startxref = pdf.lastIndexOf("startxref");
     const qsizetype trailerAt = pdf.lastIndexOf("trailer", startxref);
     if (startxref < 0 || trailerAt < 0)

@@ -2,7 +2,8 @@
 
 namespace {
 
-template <class Doc, class Obj> Obj* findObject(Doc& doc, const QString& objectName) {
+template <class Doc, class Obj> Obj* findObject(Doc& doc, const QString& objectName)
+{
     for (auto& o : doc.objects)
         if (o.name == objectName)
             return &o;
@@ -20,15 +21,18 @@ template <class Doc, class Obj> Obj* findObject(Doc& doc, const QString& objectN
 
 } // namespace
 
-ReportObject* ReportDocument::object(const QString& objectName) {
+ReportObject* ReportDocument::object(const QString& objectName)
+{
     return findObject<ReportDocument, ReportObject>(*this, objectName);
 }
 
-const ReportObject* ReportDocument::object(const QString& objectName) const {
+const ReportObject* ReportDocument::object(const QString& objectName) const
+{
     return findObject<const ReportDocument, const ReportObject>(*this, objectName);
 }
 
-bool ReportDocument::setText(const QString& objectName, const QString& text) {
+bool ReportDocument::setText(const QString& objectName, const QString& text)
+{
     ReportObject* o = object(objectName);
     if (!o)
         return false;
@@ -36,7 +40,8 @@ bool ReportDocument::setText(const QString& objectName, const QString& text) {
     return true;
 }
 
-bool ReportDocument::setPicture(const QString& objectName, const QImage& image) {
+bool ReportDocument::setPicture(const QString& objectName, const QImage& image)
+{
     ReportObject* o = object(objectName);
     if (!o)
         return false;
@@ -44,16 +49,19 @@ bool ReportDocument::setPicture(const QString& objectName, const QImage& image) 
     return true;
 }
 
-QString ReportDocument::text(const QString& objectName) const {
+QString ReportDocument::text(const QString& objectName) const
+{
     const ReportObject* o = object(objectName);
     return o ? o->text : QString();
 }
 
-QSizeF ReportDocument::paperSize() const {
+QSizeF ReportDocument::paperSize() const
+{
     return orientation == QPageLayout::Landscape ? QSizeF(297, 210) : QSizeF(210, 297);
 }
 
-QSizeF ReportDocument::contentSize() const {
+QSizeF ReportDocument::contentSize() const
+{
     const QSizeF paper = paperSize();
     return {paper.width() - 2 * margin, paper.height() - 2 * margin};
 }

@@ -19,14 +19,16 @@ const QString printFailed =
 
 } // namespace
 
-void ReportPrinter::preparePrinter(QPrinter& printer, const ReportDocument& report) {
+void ReportPrinter::preparePrinter(QPrinter& printer, const ReportDocument& report)
+{
     printer.setFullPage(true);
     printer.setPageLayout(reportPageLayout(report));
     printer.setDocName(report.title.isEmpty() ? report.name : report.title);
     printer.setCreator(report.creator);
 }
 
-bool ReportPrinter::paintOn(QPrinter& printer, const ReportDocument& report) {
+bool ReportPrinter::paintOn(QPrinter& printer, const ReportDocument& report)
+{
     // The layout decides the orientation, whatever the dialog was left at.
     printer.setPageOrientation(report.orientation);
     QPainter painter;
@@ -36,7 +38,8 @@ bool ReportPrinter::paintOn(QPrinter& printer, const ReportDocument& report) {
     return painter.end();
 }
 
-void ReportPrinter::print(QWidget* owner, const ReportDocument& report) {
+void ReportPrinter::print(QWidget* owner, const ReportDocument& report)
+{
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, report);
     QPrintDialog dialog(&printer, owner);
@@ -46,7 +49,8 @@ void ReportPrinter::print(QWidget* owner, const ReportDocument& report) {
         m_messages.warning(owner, printFailed);
 }
 
-void ReportPrinter::preview(QWidget* owner, const ReportDocument& report) {
+void ReportPrinter::preview(QWidget* owner, const ReportDocument& report)
+{
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, report);
     QPrintPreviewDialog dialog(&printer, owner);

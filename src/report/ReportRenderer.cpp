@@ -22,13 +22,15 @@ constexpr qreal kPadX = 2 * kMmPerInch / 96;
 constexpr qreal kPadY = 1 * kMmPerInch / 96;
 constexpr qreal kLineWidth = 0.2; // mm, the thin lines and outlines
 
-QStringList memoLines(const ReportObject& memo) {
+QStringList memoLines(const ReportObject& memo)
+{
     if (memo.text.isEmpty())
         return {};
     return memo.text.split(QLatin1Char('\n'));
 }
 
-qreal memoPitch(const ReportObject& memo, int lines) {
+qreal memoPitch(const ReportObject& memo, int lines)
+{
     if (lines > 0 && memo.rect.height() > 0)
         return memo.rect.height() / lines;
     return memo.pointSize * 1.2 * kMmPerInch / 72;
@@ -37,9 +39,12 @@ qreal memoPitch(const ReportObject& memo, int lines) {
 class Painter {
 public:
     Painter(QPainter& p, const QPaintDevice& device, qreal margin)
-        : m_p(p), m_device(device), m_scale(device.logicalDpiX() / kMmPerInch), m_margin(margin) {}
+        : m_p(p), m_device(device), m_scale(device.logicalDpiX() / kMmPerInch), m_margin(margin)
+    {
+    }
 
-    void draw(const PlacedObject& placed) {
+    void draw(const PlacedObject& placed)
+    {
         const ReportObject& o = *placed.object;
         const QRectF box = toDevice(o.rect.translated(placed.offset));
         if (placed.lineCount > 0) {
@@ -68,18 +73,21 @@ public:
     }
 
 private:
-    QRectF toDevice(const QRectF& mm) const {
+    QRectF toDevice(const QRectF& mm) const
+    {
         return {(mm.left() + m_margin) * m_scale, (mm.top() + m_margin) * m_scale,
                 mm.width() * m_scale, mm.height() * m_scale};
     }
 
-    QPen pen(const QColor& color) const {
+    QPen pen(const QColor& color) const
+    {
         QPen p(color.isValid() ? color : QColor(Qt::black));
         p.setWidthF(kLineWidth * m_scale);
         return p;
     }
 
-    void frame(const ReportObject& o, const QRectF& box) {
+    void frame(const ReportObject& o, const QRectF& box)
+    {
         if (o.fill.isValid())
             m_p.fillRect(box, o.fill);
         if (o.outline.isValid()) {
@@ -89,12 +97,14 @@ private:
         }
     }
 
-    void line(const ReportObject& o, QPointF from, QPointF to) {
+    void line(const ReportObject& o, QPointF from, QPointF to)
+    {
         m_p.setPen(pen(o.outline));
         m_p.drawLine(from, to);
     }
 
-    void drawMemo(const PlacedObject& placed, const QRectF& box) {
+    void drawMemo(const PlacedObject& placed, const QRectF& box)
+    {
         const ReportObject& o = *placed.object;
         if (m_linesOf != &o) { // split once, not once a page
             m_lines = memoLines(o);
@@ -109,7 +119,8 @@ private:
     }
 
     // One line, cut at the box edge, or word-wrapped lines down to the box bottom.
-    void drawText(const ReportObject& o, const QRectF& box, const QString& text) {
+    void drawText(const ReportObject& o, const QRectF& box, const QString& text)
+    {
         if (text.isEmpty())
             return;
         const QFont font(reportFont(o), &m_device);
@@ -127,7 +138,8 @@ private:
     }
 
     void drawSingleLine(const ReportObject& o, const QFont& font, const QRectF& inner,
-                        const QRectF& box, const QString& text) {
+                        const QRectF& box, const QString& text)
+    {
         const QFontMetricsF fm(font, &m_device);
         Qt::Alignment align = o.alignment;
         QString shown = text;
@@ -145,7 +157,8 @@ private:
     }
 
     void drawWrapped(const ReportObject& o, const QFont& font, const QRectF& inner,
-                     const QString& text) {
+                     const QString& text)
+    {
         QTextLayout layout(text, font, &m_device);
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
@@ -172,7 +185,8 @@ private:
         }
     }
 
-    static QRectF fitted(const QRectF& box, QSizeF size) {
+    static QRectF fitted(const QRectF& box, QSizeF size)
+    {
         if (size.isEmpty())
             return box;
         size.scale(box.size(), Qt::KeepAspectRatio);
@@ -181,7 +195,8 @@ private:
         return r;
     }
 
-    void drawPicture(const ReportObject& o, const QRectF& box) {
+    void drawPicture(const ReportObject& o, const QRectF& box)
+    {
         if (!o.image.isNull()) {
             m_p.drawImage(fitted(box, o.image.size()), o.image);
             return;
@@ -209,7 +224,8 @@ private:
 
 } // namespace
 
-QFont reportFont(const ReportObject& o) {
+QFont reportFont(const ReportObject& o)
+{
     QFont font(o.fontFamily);
     font.setPointSizeF(o.pointSize);
     font.setBold(o.bold);
@@ -220,7 +236,8 @@ QFont reportFont(const ReportObject& o) {
     return font;
 }
 
-QList<ReportPage> layoutPages(const ReportDocument& doc) {
+QList<ReportPage> layoutPages(const ReportDocument& doc)
+{
     ReportPage fixed;
     for (const auto& o : doc.objects)
         fixed.append({&o, {}, 0, 0});
@@ -285,12 +302,14 @@ QList<ReportPage> layoutPages(const ReportDocument& doc) {
     return pages;
 }
 
-QPageLayout reportPageLayout(const ReportDocument& doc) {
+QPageLayout reportPageLayout(const ReportDocument& doc)
+{
     return QPageLayout(QPageSize(QPageSize::A4), doc.orientation, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Millimeter);
 }
 
-void paintReport(const ReportDocument& doc, QPainter& painter, QPagedPaintDevice& device) {
+void paintReport(const ReportDocument& doc, QPainter& painter, QPagedPaintDevice& device)
+{
     const QList<ReportPage> pages = layoutPages(doc);
     Painter p(painter, device, doc.margin);
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -301,7 +320,8 @@ void paintReport(const ReportDocument& doc, QPainter& painter, QPagedPaintDevice
     }
 }
 
-QByteArray reportPdf(const ReportDocument& doc) {
+QByteArray reportPdf(const ReportDocument& doc)
+{
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -321,7 +341,8 @@ QByteArray reportPdf(const ReportDocument& doc) {
     return pdf;
 }
 
-bool writeReportPdf(const ReportDocument& doc, const QString& path, QString* error) {
+bool writeReportPdf(const ReportDocument& doc, const QString& path, QString* error)
+{
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;

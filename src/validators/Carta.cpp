@@ -13,9 +13,12 @@ TfrmCarta::TfrmCarta(Context& ctx, QWidget* owner)
                                   "di controllo."),
                    QStringLiteral("txtNumero"), 30, true, true,
                    QStringLiteral(":/icons/carta.svg")}),
-      txtNumero(field()), effNumero(frame()) {}
+      txtNumero(field()), effNumero(frame())
+{
+}
 
-void TfrmCarta::check() {
+void TfrmCarta::check()
+{
     const QString text = txtNumero->text();
     const QString trimmed = trimControls(text);
     if (trimmed.isEmpty()) {

@@ -4,7 +4,8 @@
 
 namespace carta {
 
-QByteArray checkDigits(const QString& text) {
+QByteArray checkDigits(const QString& text)
+{
     const QByteArray bytes = cp1252::encode(text).left(21);
     QByteArray digits;
     for (qsizetype i = 0; i < bytes.size() && i < 20; ++i)
@@ -13,7 +14,8 @@ QByteArray checkDigits(const QString& text) {
     return digits;
 }
 
-bool luhnValid(const QByteArray& digits) {
+bool luhnValid(const QByteArray& digits)
+{
     if (digits.isEmpty())
         return false;
     int sum = 0;
@@ -32,12 +34,14 @@ bool luhnValid(const QByteArray& digits) {
     return digits.back() - '0' == expected;
 }
 
-int cardCode(const QString& text) {
+int cardCode(const QString& text)
+{
     const QByteArray digits = checkDigits(text);
     return luhnValid(digits) ? digits.front() - '0' - 2 : 0;
 }
 
-Verdict verdict(const QString& fieldText) {
+Verdict verdict(const QString& fieldText)
+{
     switch (cardCode(fieldText)) {
     case 1: {
         const QString prefix = trimControls(fieldText).left(2);

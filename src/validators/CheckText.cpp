@@ -2,7 +2,8 @@
 
 namespace checktext {
 
-QString asciiUpper(QStringView text) {
+QString asciiUpper(QStringView text)
+{
     QString out = text.toString();
     for (QChar& c : out)
         if (c >= u'a' && c <= u'z')
@@ -10,7 +11,8 @@ QString asciiUpper(QStringView text) {
     return out;
 }
 
-bool isDecimalDigits(QStringView text) {
+bool isDecimalDigits(QStringView text)
+{
     if (text.isEmpty())
         return false;
     for (const QChar c : text)

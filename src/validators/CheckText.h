@@ -12,7 +12,8 @@ QString asciiUpper(QStringView text);
 // True for a non-empty text made only of the digits 0 to 9.
 bool isDecimalDigits(QStringView text);
 
-inline bool isDigit(QChar c) {
+inline bool isDigit(QChar c)
+{
     return c >= u'0' && c <= u'9';
 }
 

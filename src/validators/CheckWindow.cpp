@@ -33,7 +33,8 @@ constexpr int kButtonHeight = 30;
 class LengthValidator final : public QValidator {
 public:
     LengthValidator(int maxLength, QObject* parent) : QValidator(parent), m_max(maxLength) {}
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int&) const override
+    {
         return input.size() > m_max ? Invalid : Acceptable;
     }
 
@@ -41,7 +42,8 @@ private:
     int m_max;
 };
 
-QLabel* makeLogo(QWidget* parent, const QString& icon) {
+QLabel* makeLogo(QWidget* parent, const QString& icon)
+{
     auto* l = new QLabel(parent);
     l->setObjectName(QStringLiteral("imgLogo"));
     l->setAlignment(Qt::AlignCenter);
@@ -54,7 +56,8 @@ QLabel* makeLogo(QWidget* parent, const QString& icon) {
     return l;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
+{
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(QFont(QStringLiteral("Verdana"), 9));
@@ -63,7 +66,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) 
 
 } // namespace
 
-void FocusFrame::paintEvent(QPaintEvent*) {
+void FocusFrame::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     p.fillRect(rect(), QColor(255, 255, 0));
     QLinearGradient border(0, 0, 0, height());
@@ -78,7 +82,8 @@ CheckWindow::CheckWindow(Context& ctx, QWidget* owner, const CheckWindowLook& lo
       imgLogo(makeLogo(this, look.icon)), lblIstruzioni(new QLabel(look.instruction, this)),
       btnControlla(makeButton(this, "btnControlla", QStringLiteral("Controlla"))),
       btnChiudi(makeButton(this, "btnChiudi", QStringLiteral("Chiudi"))), m_ctx(ctx), m_look(look),
-      m_frame(new FocusFrame(this)), m_field(new QLineEdit(this)) {
+      m_frame(new FocusFrame(this)), m_field(new QLineEdit(this))
+{
     setWindowTitle(look.caption);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -134,14 +139,16 @@ CheckWindow::CheckWindow(Context& ctx, QWidget* owner, const CheckWindowLook& lo
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void CheckWindow::showEvent(QShowEvent* event) {
+void CheckWindow::showEvent(QShowEvent* event)
+{
     QDialog::showEvent(event);
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     m_field->setFocus();
 }
 
-bool CheckWindow::eventFilter(QObject* watched, QEvent* event) {
+bool CheckWindow::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == m_field) {
         switch (event->type()) {
         case QEvent::FocusIn:
@@ -164,7 +171,8 @@ bool CheckWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // True swallows the key.
-bool CheckWindow::filterKeyPress(QKeyEvent* key) {
+bool CheckWindow::filterKeyPress(QKeyEvent* key)
+{
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         btnControlla->setFocus(); // only moves there; a second Enter presses it
         return true;
@@ -186,7 +194,8 @@ bool CheckWindow::filterKeyPress(QKeyEvent* key) {
     return false;
 }
 
-void CheckWindow::normaliseText() {
+void CheckWindow::normaliseText()
+{
     const QString text = m_field->text();
     const QString tidy = checktext::asciiUpper(trimControls(text));
     if (tidy == text)

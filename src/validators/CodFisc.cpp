@@ -13,9 +13,12 @@ TfrmCodFisc::TfrmCodFisc(Context& ctx, QWidget* owner)
            QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
            QStringLiteral("txtCodFisc"), codfisc::kLength, false, true,
            QStringLiteral(":/icons/codfisc.svg")}),
-      txtCodFisc(field()), effCodFisc(frame()) {}
+      txtCodFisc(field()), effCodFisc(frame())
+{
+}
 
-void TfrmCodFisc::check() {
+void TfrmCodFisc::check()
+{
     const QString code = checktext::asciiUpper(txtCodFisc->text());
     if (code.size() != codfisc::kLength) {
         m_ctx.messages.warning(this, QStringLiteral("Attenzione: il codice fiscale deve essere "

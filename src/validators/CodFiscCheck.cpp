@@ -24,7 +24,8 @@ constexpr std::array<int, kTableSize> kEven = {
 
 static_assert(kOdd.size() == 43 && kEven.size() == 43);
 
-int lookup(const std::array<int, kTableSize>& table, QChar c) {
+int lookup(const std::array<int, kTableSize>& table, QChar c)
+{
     const char16_t u = c.unicode();
     if (u < u'0' || u > u'Z')
         return 0;
@@ -33,22 +34,26 @@ int lookup(const std::array<int, kTableSize>& table, QChar c) {
 
 } // namespace
 
-int oddValue(QChar c) {
+int oddValue(QChar c)
+{
     return lookup(kOdd, c);
 }
 
-int evenValue(QChar c) {
+int evenValue(QChar c)
+{
     return lookup(kEven, c);
 }
 
-QChar checkCharacter(QStringView code) {
+QChar checkCharacter(QStringView code)
+{
     int sum = 0;
     for (qsizetype i = 0; i < code.size() && i < kLength - 1; ++i)
         sum += (i % 2 == 0) ? oddValue(code[i]) : evenValue(code[i]); // i = 0 is position 1
     return QChar(u'A' + sum % 26);
 }
 
-bool isValid(QStringView code) {
+bool isValid(QStringView code)
+{
     return code.size() == kLength && code[kLength - 1] == checkCharacter(code);
 }
 

@@ -12,9 +12,12 @@ TfrmIban::TfrmIban(Context& ctx, QWidget* owner)
                    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
                    QStringLiteral("txtIban"), iban::kLength, false, true,
                    QStringLiteral(":/icons/iban.svg")}),
-      txtIban(field()), effIban(frame()) {}
+      txtIban(field()), effIban(frame())
+{
+}
 
-void TfrmIban::check() {
+void TfrmIban::check()
+{
     const QString text = trimControls(txtIban->text());
     if (text.size() != iban::kLength) {
         m_ctx.messages.warning(this, QStringLiteral("Attenzione: l'IBAN deve essere composto da "

@@ -4,7 +4,8 @@
 
 namespace iban {
 
-QString numericForm(QStringView text) {
+QString numericForm(QStringView text)
+{
     QString s = checktext::asciiUpper(text);
     s.remove(u' ');
     const qsizetype at = s.indexOf(u"IBAN");
@@ -22,7 +23,8 @@ QString numericForm(QStringView text) {
     return out;
 }
 
-int mod97(QStringView digits) {
+int mod97(QStringView digits)
+{
     if (digits.isEmpty())
         return 0;
     QString carry;
@@ -40,7 +42,8 @@ int mod97(QStringView digits) {
     return remainder;
 }
 
-bool isValid(QStringView text) {
+bool isValid(QStringView text)
+{
     return mod97(numericForm(text)) == 1;
 }
 

@@ -12,8 +12,8 @@
 namespace {
 
 template <class Window>
-void openCheck(Context& ctx, QWidget* owner, const QString& value,
-               QLineEdit* const Window::*field) {
+void openCheck(Context& ctx, QWidget* owner, const QString& value, QLineEdit* const Window::*field)
+{
     Window window(ctx, owner);
     (window.*field)->setText(trimControls(value));
     window.exec();
@@ -21,28 +21,34 @@ void openCheck(Context& ctx, QWidget* owner, const QString& value,
 
 } // namespace
 
-void openCodFiscCheck(Context& ctx, QWidget* owner, const QString& value) {
+void openCodFiscCheck(Context& ctx, QWidget* owner, const QString& value)
+{
     openCheck(ctx, owner, value, &TfrmCodFisc::txtCodFisc);
 }
 
-void openPartitaIvaCheck(Context& ctx, QWidget* owner, const QString& value) {
+void openPartitaIvaCheck(Context& ctx, QWidget* owner, const QString& value)
+{
     openCheck(ctx, owner, value, &TfrmPartitaIva::txtPartitaIva);
 }
 
-void openCartaCheck(Context& ctx, QWidget* owner, const QString& value) {
+void openCartaCheck(Context& ctx, QWidget* owner, const QString& value)
+{
     openCheck(ctx, owner, value, &TfrmCarta::txtNumero);
 }
 
-void openIbanCheck(Context& ctx, QWidget* owner, const QString& value) {
+void openIbanCheck(Context& ctx, QWidget* owner, const QString& value)
+{
     openCheck(ctx, owner, value, &TfrmIban::txtIban);
 }
 
-FiscalCheck fiscalCheckFor(const QString& codFiscField) {
+FiscalCheck fiscalCheckFor(const QString& codFiscField)
+{
     return checktext::isDecimalDigits(trimControls(codFiscField)) ? FiscalCheck::PartitaIva
                                                                   : FiscalCheck::CodiceFiscale;
 }
 
-void openFiscalCheck(Context& ctx, QWidget* owner, const QString& codFiscField) {
+void openFiscalCheck(Context& ctx, QWidget* owner, const QString& codFiscField)
+{
     if (fiscalCheckFor(codFiscField) == FiscalCheck::PartitaIva)
         openPartitaIvaCheck(ctx, owner, codFiscField);
     else

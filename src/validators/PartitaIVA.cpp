@@ -13,9 +13,12 @@ TfrmPartitaIva::TfrmPartitaIva(Context& ctx, QWidget* owner)
                                   "controllo."),
                    QStringLiteral("txtPartitaIva"), partitaiva::kLength, true, false,
                    QStringLiteral(":/icons/partitaiva.svg")}),
-      txtPartitaIva(field()), effPartitaIva(frame()) {}
+      txtPartitaIva(field()), effPartitaIva(frame())
+{
+}
 
-void TfrmPartitaIva::check() {
+void TfrmPartitaIva::check()
+{
     const QString number = checktext::asciiUpper(txtPartitaIva->text());
     if (number.size() != partitaiva::kLength) {
         m_ctx.messages.warning(this, QStringLiteral("Attenzione: la partita IVA deve essere "

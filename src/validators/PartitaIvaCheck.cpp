@@ -120,13 +120,15 @@ constexpr std::array<Office, 104> kOffices = {{
     {121, u"Napoli 2"},
 }};
 
-int digitValue(QChar c) {
+int digitValue(QChar c)
+{
     return c.unicode() - u'0';
 }
 
 } // namespace
 
-int checkDigit(QStringView firstTen) {
+int checkDigit(QStringView firstTen)
+{
     int sum = 0;
     for (qsizetype i = 0; i < firstTen.size() && i < kLength - 1; ++i) {
         const int d = digitValue(firstTen[i]);
@@ -140,26 +142,30 @@ int checkDigit(QStringView firstTen) {
     return (10 - sum % 10) % 10;
 }
 
-bool isValid(QStringView number) {
+bool isValid(QStringView number)
+{
     if (number.size() != kLength || !checktext::isDecimalDigits(number))
         return false;
     return digitValue(number[kLength - 1]) == checkDigit(number);
 }
 
-std::optional<QString> officeName(int code) {
+std::optional<QString> officeName(int code)
+{
     for (const Office& o : kOffices)
         if (o.code == code)
             return QString::fromUtf16(o.name);
     return std::nullopt;
 }
 
-int officeCode(QStringView number) {
+int officeCode(QStringView number)
+{
     if (number.size() < 10 || !checktext::isDecimalDigits(number.mid(7, 3)))
         return -1;
     return number.mid(7, 3).toInt();
 }
 
-QString officeLine(QStringView number) {
+QString officeLine(QStringView number)
+{
     const int code = officeCode(number);
     if (const auto name = officeName(code))
         return QStringLiteral("E' stato rilasciato dall'Ufficio IVA del Comune di ") + *name + u'.';

@@ -83,12 +83,15 @@ void TestApplication::customerRoundTripFromTheMainMenu()
     QCOMPARE(card->focusWidget()->objectName(), QStringLiteral("txtDataNasc"));
     typeText(card->focusWidget(), QStringLiteral("01/02/1970"));
     QTest::mouseClick(in(card, "cmdSalva"), Qt::LeftButton);
-    QCOMPARE(m_ctx->messages.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    QCOMPARE(m_ctx->messages.lastText(),
+             QStringLiteral("La scheda corrente è stata inserita in archivio."));
 
     const QByteArray bytes = m_ctx->readFile(QStringLiteral("Clienti.pro"));
     QCOMPARE(bytes.size(), 3122);
     QCOMPARE(bytes.left(26), QByteArray("\x19Societ\xE0 Dell'Orso & Figli", 26));
-    QCOMPARE(bytes.mid(51, 11), QByteArray("\x0A" "01/02/1970", 11));
+    QCOMPARE(bytes.mid(51, 11), QByteArray("\x0A"
+                                           "01/02/1970",
+                                           11));
     QCOMPARE(bytes.mid(1613, 3), QByteArray("\x02No", 3));
 
     QTest::mouseClick(in(card, "cmdEsci"), Qt::LeftButton);
@@ -108,12 +111,18 @@ void TestApplication::tilesOpenTheirAreas_data()
 {
     QTest::addColumn<QString>("tile");
     QTest::addColumn<QString>("windowClass");
-    QTest::newRow("fleet") << "btnAutomezzi" << "TfrmFlotta";
-    QTest::newRow("customers") << "btnClienti" << "TfrmClienti";
-    QTest::newRow("warehouse") << "imgMagazzino" << "TfrmMagazzino";
-    QTest::newRow("schedule") << "btnScadenzario" << "TfrmScadenzario";
-    QTest::newRow("contracts") << "imgContratti" << "TfrmMenuContratti";
-    QTest::newRow("inventory") << "btnInventario" << "TfrmMenuRiepilogo";
+    QTest::newRow("fleet") << "btnAutomezzi"
+                           << "TfrmFlotta";
+    QTest::newRow("customers") << "btnClienti"
+                               << "TfrmClienti";
+    QTest::newRow("warehouse") << "imgMagazzino"
+                               << "TfrmMagazzino";
+    QTest::newRow("schedule") << "btnScadenzario"
+                              << "TfrmScadenzario";
+    QTest::newRow("contracts") << "imgContratti"
+                               << "TfrmMenuContratti";
+    QTest::newRow("inventory") << "btnInventario"
+                               << "TfrmMenuRiepilogo";
 }
 
 void TestApplication::tilesOpenTheirAreas()
@@ -134,10 +143,14 @@ void TestApplication::contractsMenuRoutes_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("next");
-    QTest::newRow("close box") << "" << "TfrmAvvio";
-    QTest::newRow("exit picture") << "imgEsci" << "TfrmAvvio";
-    QTest::newRow("sale") << "btnContrattoVendita" << "TfrmContrattiVendita";
-    QTest::newRow("purchase") << "btnContrattoAcquisto" << "TfrmContrattiAcquisto";
+    QTest::newRow("close box") << ""
+                               << "TfrmAvvio";
+    QTest::newRow("exit picture") << "imgEsci"
+                                  << "TfrmAvvio";
+    QTest::newRow("sale") << "btnContrattoVendita"
+                          << "TfrmContrattiVendita";
+    QTest::newRow("purchase") << "btnContrattoAcquisto"
+                              << "TfrmContrattiAcquisto";
 }
 
 void TestApplication::contractsMenuRoutes()
@@ -194,13 +207,15 @@ void TestApplication::windowsRegisteredInStartOrder()
     QStringList order;
     for (const auto& w : m_ctx->windows.all())
         order << QString::fromLatin1(w->metaObject()->className());
-    QCOMPARE(order, (QStringList{"TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmFlotta", "TfrmClienti", "TfrmMagazzino",
-                                 "TfrmScadenzario", "TfrmMenuRiepilogo", "TfrmMenuContratti",
-                                 "TfrmContrattiAcquisto", "TfrmContrattiVendita"}));
+    QCOMPARE(order,
+             (QStringList{"TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmFlotta",
+                          "TfrmClienti", "TfrmMagazzino", "TfrmScadenzario", "TfrmMenuRiepilogo",
+                          "TfrmMenuContratti", "TfrmContrattiAcquisto", "TfrmContrattiVendita"}));
     QCOMPARE(m_app->avvio()->windowTitle(), QStringLiteral(" Rotavia"));
     QCOMPARE(m_app->menuContratti()->windowTitle(),
              QStringLiteral(" Rotavia - Stesura contratti di acquisto e vendita veicoli"));
-    QCOMPARE(m_app->menuRiepilogo()->windowTitle(), QStringLiteral(" Rotavia - Inventario Articoli"));
+    QCOMPARE(m_app->menuRiepilogo()->windowTitle(),
+             QStringLiteral(" Rotavia - Inventario Articoli"));
     // Dates and amounts the Italian way.
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
 }

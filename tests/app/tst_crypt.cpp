@@ -16,7 +16,8 @@ private slots:
     void keyMovesOnWithEachCharacter();
 };
 
-void TestCrypt::roundTrip_data() {
+void TestCrypt::roundTrip_data()
+{
     QTest::addColumn<QString>("plain");
     QTest::newRow("empty") << QString();
     QTest::newRow("initial password") << "PAROLAINIZIALE";
@@ -31,7 +32,8 @@ void TestCrypt::roundTrip_data() {
     QTest::newRow("every code") << all;
 }
 
-void TestCrypt::roundTrip() {
+void TestCrypt::roundTrip()
+{
     QFETCH(QString, plain);
     const auto scrambled = Crypt::encode(plain);
     QVERIFY(scrambled);
@@ -42,7 +44,8 @@ void TestCrypt::roundTrip() {
     QCOMPARE(Crypt::decode(*scrambled), std::optional<QString>(plain));
 }
 
-void TestCrypt::refused_data() {
+void TestCrypt::refused_data()
+{
     QTest::addColumn<QString>("plain");
     QTest::newRow("256 characters") << QString(256, QChar('Z'));
     QTest::newRow("euro sign") << QString::fromUtf8("PREZZO€");
@@ -51,19 +54,22 @@ void TestCrypt::refused_data() {
 }
 
 // Only the low 8 bits would be stored, so the typed password could never match again.
-void TestCrypt::refused() {
+void TestCrypt::refused()
+{
     QFETCH(QString, plain);
     QCOMPARE(Crypt::encode(plain), std::nullopt);
 }
 
-void TestCrypt::decodeAcceptsLowerCaseAndIgnoresOddTail() {
+void TestCrypt::decodeAcceptsLowerCaseAndIgnoresOddTail()
+{
     const QString upper = *Crypt::encode(QStringLiteral("PAROLAINIZIALE"));
     QCOMPARE(*Crypt::decode(upper.toLower()), QStringLiteral("PAROLAINIZIALE"));
     QCOMPARE(*Crypt::decode(upper + QLatin1Char('7')), QStringLiteral("PAROLAINIZIALE"));
     QCOMPARE(*Crypt::decode(upper + QLatin1Char('x')), QStringLiteral("PAROLAINIZIALE"));
 }
 
-void TestCrypt::decodeRefusesNonHexadecimal_data() {
+void TestCrypt::decodeRefusesNonHexadecimal_data()
+{
     QTest::addColumn<QString>("scrambled");
     QTest::newRow("letter G") << "A1G2";
     QTest::newRow("blank inside") << "A1 2";
@@ -73,13 +79,15 @@ void TestCrypt::decodeRefusesNonHexadecimal_data() {
     QTest::newRow("plain word") << "PAROLAINIZIALE";
 }
 
-void TestCrypt::decodeRefusesNonHexadecimal() {
+void TestCrypt::decodeRefusesNonHexadecimal()
+{
     QFETCH(QString, scrambled);
     QCOMPARE(Crypt::decode(scrambled), std::nullopt);
 }
 
 // The same character twice scrambles differently, and a change early on changes all that follows.
-void TestCrypt::keyMovesOnWithEachCharacter() {
+void TestCrypt::keyMovesOnWithEachCharacter()
+{
     const QString aa = *Crypt::encode(QStringLiteral("AAAA"));
     QVERIFY(aa.mid(0, 2) != aa.mid(2, 2) || aa.mid(2, 2) != aa.mid(4, 2));
     const QString ba = *Crypt::encode(QStringLiteral("BAAA"));

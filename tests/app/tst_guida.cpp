@@ -46,19 +46,22 @@ const char* const kTitles[] = {
     "Esportazione archivio Flotta Automezzi in Microsoft Excel.",
 };
 
-QColor linkColour(const LinkLabel* link) {
+QColor linkColour(const LinkLabel* link)
+{
     return link->palette().color(QPalette::WindowText);
 }
 
 } // namespace
 
-void TestGuida::topics_data() {
+void TestGuida::topics_data()
+{
     QTest::addColumn<QString>("title");
     for (const char* t : kTitles)
         QTest::newRow(t) << QString::fromUtf8(t);
 }
 
-void TestGuida::topics() {
+void TestGuida::topics()
+{
     QFETCH(QString, title);
     const HelpTopic* topic = findHelpTopic(title);
     QVERIFY(topic);
@@ -74,14 +77,16 @@ void TestGuida::topics() {
     }
 }
 
-void TestGuida::topicsAreTheFifteen() {
+void TestGuida::topicsAreTheFifteen()
+{
     QCOMPARE(helpTopics().size(), qsizetype(std::size(kTitles)));
     QVERIFY(findHelpTopic("Uno sguardo a Rotavia.")->text.contains("Rotavia"));
     QCOMPARE(findHelpTopic("Uno sguardo a Rotavia"), nullptr);
     QCOMPARE(findHelpTopic(QString()), nullptr);
 }
 
-void TestGuida::windowLooks() {
+void TestGuida::windowLooks()
+{
     TestContext tc;
     TfrmGuida w(tc.context);
     w.show();
@@ -108,7 +113,8 @@ void TestGuida::windowLooks() {
         QVERIFY2(w.rect().contains(c->geometry()), qPrintable(c->objectName()));
 }
 
-void TestGuida::setTopicShowsTitleAndText() {
+void TestGuida::setTopicShowsTitleAndText()
+{
     TestContext tc;
     TfrmGuida w(tc.context);
     const HelpTopic& topic = helpTopics().at(1);
@@ -124,13 +130,15 @@ void TestGuida::setTopicShowsTitleAndText() {
     QCOMPARE(w.txtGuida->toPlainText(), QString(topic.text).replace("\r\n", "\n"));
 }
 
-void TestGuida::manualLink_data() {
+void TestGuida::manualLink_data()
+{
     QTest::addColumn<bool>("onPicture");
     QTest::newRow("lnkWeb") << false;
     QTest::newRow("imgPDF") << true;
 }
 
-void TestGuida::manualLink() {
+void TestGuida::manualLink()
+{
     QFETCH(bool, onPicture);
     TestContext tc;
     TfrmGuida w(tc.context);
@@ -145,7 +153,8 @@ void TestGuida::manualLink() {
     QVERIFY(tc.messages.shown.isEmpty());
 }
 
-void TestGuida::releaseOutsideDoesNotOpen() {
+void TestGuida::releaseOutsideDoesNotOpen()
+{
     TestContext tc;
     TfrmGuida w(tc.context);
     w.show();
@@ -155,7 +164,8 @@ void TestGuida::releaseOutsideDoesNotOpen() {
     QVERIFY(tc.shell.commands.isEmpty());
 }
 
-void TestGuida::helpDoorOpensModalWindowAndDestroysIt() {
+void TestGuida::helpDoorOpensModalWindowAndDestroysIt()
+{
     TestContext tc;
     QtHelp help;
     help.setContext(&tc.context);

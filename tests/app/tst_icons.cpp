@@ -9,13 +9,15 @@ namespace {
 
 QStringList g_svgWarnings;
 
-void collectSvgWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void collectSvgWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
     if (type != QtDebugMsg &&
         QByteArray(context.category ? context.category : "").startsWith("qt.svg"))
         g_svgWarnings << message;
 }
 
-QStringList allPictures() {
+QStringList allPictures()
+{
     QStringList paths;
     for (const QString& root : {QStringLiteral(":/icons"), QStringLiteral(":/pictures")}) {
         QDirIterator it(root, {QStringLiteral("*.svg")}, QDir::Files);
@@ -38,7 +40,8 @@ private slots:
     void everyPictureRenders();
 };
 
-void TestIcons::namedPicturesArePresent_data() {
+void TestIcons::namedPicturesArePresent_data()
+{
     QTest::addColumn<QString>("path");
     // Names the windows ask for by resource path; a missing one shows an empty button.
     const QStringList icons = {"nuovo",
@@ -94,12 +97,14 @@ void TestIcons::namedPicturesArePresent_data() {
         QTest::newRow(qPrintable(name)) << QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
-void TestIcons::namedPicturesArePresent() {
+void TestIcons::namedPicturesArePresent()
+{
     QFETCH(QString, path);
     QVERIFY2(QFile::exists(path), qPrintable(path));
 }
 
-void TestIcons::everyPictureRenders_data() {
+void TestIcons::everyPictureRenders_data()
+{
     QTest::addColumn<QString>("path");
     const QStringList paths = allPictures();
     QVERIFY(!paths.isEmpty());
@@ -107,7 +112,8 @@ void TestIcons::everyPictureRenders_data() {
         QTest::newRow(qPrintable(path)) << path;
 }
 
-void TestIcons::everyPictureRenders() {
+void TestIcons::everyPictureRenders()
+{
     QFETCH(QString, path);
 
     QFile file(path);

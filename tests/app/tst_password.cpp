@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFrame>
+#include "archive/FieldBox.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +28,8 @@ const QString kChangeError = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
     "Si consiglia di reinstallare il software.");
 
-QByteArray fileWith(const QString& plain) {
+QByteArray fileWith(const QString& plain)
+{
     return "[Accesso]\r\nValore=" + Crypt::encode(plain)->toLatin1() + "\r\n";
 }
 
@@ -75,7 +76,8 @@ private:
     std::unique_ptr<TfrmAvvio> m_menu;
 };
 
-void TestPassword::init() {
+void TestPassword::init()
+{
     m_tc = std::make_unique<TestContext>();
     QVERIFY(PasswordFile::write(path(), QLatin1String(PasswordFile::initialPassword)));
     m_pw = std::make_unique<TfrmPassword>(m_tc->context);
@@ -88,37 +90,43 @@ void TestPassword::init() {
     QVERIFY(QTest::qWaitForWindowActive(m_pw.get()));
 }
 
-void TestPassword::cleanup() {
+void TestPassword::cleanup()
+{
     m_cp.reset();
     m_menu.reset();
     m_pw.reset();
     m_tc.reset();
 }
 
-void TestPassword::typeInto(QLineEdit* edit, const QString& text) {
+void TestPassword::typeInto(QLineEdit* edit, const QString& text)
+{
     edit->setFocus();
     QTest::keyClicks(edit, text);
 }
 
-void TestPassword::logIn(const QString& text) {
+void TestPassword::logIn(const QString& text)
+{
     typeInto(m_pw->txtPassword, text);
     QTest::keyClick(m_pw->txtPassword, Qt::Key_Return);
 }
 
-void TestPassword::openChange() {
+void TestPassword::openChange()
+{
     QTest::mouseClick(m_pw->btnCambiaPassword, Qt::LeftButton);
     QVERIFY(m_cp->isVisible());
     QVERIFY(!m_pw->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(m_cp.get()));
 }
 
-void TestPassword::fillChange(const QString& oldPw, const QString& newPw, const QString& confirm) {
+void TestPassword::fillChange(const QString& oldPw, const QString& newPw, const QString& confirm)
+{
     typeInto(m_cp->txtPasswordOld, oldPw);
     typeInto(m_cp->txtPasswordNew, newPw);
     typeInto(m_cp->txtConferma, confirm);
 }
 
-void TestPassword::windowTexts() {
+void TestPassword::windowTexts()
+{
     QCOMPARE(m_pw->windowTitle(), " Rotavia - Autenticazione");
     QCOMPARE(m_cp->windowTitle(), " Modifica Password");
     QCOMPARE(m_pw->findChild<QLabel*>("lblRigo04")->text(),
@@ -139,7 +147,8 @@ void TestPassword::windowTexts() {
     QCOMPARE(m_cp->minimumSize(), m_cp->maximumSize());
 }
 
-void TestPassword::accepted_data() {
+void TestPassword::accepted_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::newRow("lower case") << "parolainiziale";
     QTest::newRow("upper case") << "PAROLAINIZIALE";
@@ -147,7 +156,8 @@ void TestPassword::accepted_data() {
     QTest::newRow("blanks around") << "  parolainiziale   ";
 }
 
-void TestPassword::accepted() {
+void TestPassword::accepted()
+{
     QFETCH(QString, typed);
     QVERIFY(m_pw->txtPassword->hasFocus());
     QVERIFY(!m_pw->cmdOK->isEnabled());
@@ -160,7 +170,8 @@ void TestPassword::accepted() {
     QVERIFY(!m_pw->isVisible());
 }
 
-void TestPassword::refused_data() {
+void TestPassword::refused_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::newRow("blank inside") << "parola iniziale";
     QTest::newRow("one letter short") << "parolainizial";
@@ -168,7 +179,8 @@ void TestPassword::refused_data() {
     QTest::newRow("scrambled form typed") << *Crypt::encode(QStringLiteral("PAROLAINIZIALE"));
 }
 
-void TestPassword::refused() {
+void TestPassword::refused()
+{
     QFETCH(QString, typed);
     logIn(typed);
     QCOMPARE(m_tc->messages.shown.size(), 1);
@@ -185,13 +197,15 @@ void TestPassword::refused() {
     QVERIFY(m_menu->isVisible());
 }
 
-void TestPassword::blankKeepsOkDisabled_data() {
+void TestPassword::blankKeepsOkDisabled_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::newRow("nothing") << "";
     QTest::newRow("blanks") << "    ";
 }
 
-void TestPassword::blankKeepsOkDisabled() {
+void TestPassword::blankKeepsOkDisabled()
+{
     QFETCH(QString, typed);
     typeInto(m_pw->txtPassword, "x");
     QVERIFY(m_pw->cmdOK->isEnabled());
@@ -204,7 +218,8 @@ void TestPassword::blankKeepsOkDisabled() {
     QCOMPARE(m_pw->txtPassword->text(), typed);
 }
 
-void TestPassword::highlightFollowsFocus() {
+void TestPassword::highlightFollowsFocus()
+{
     QVERIFY(m_pw->effPassword->isVisible());
     m_pw->cmdEsci->setFocus();
     QVERIFY(!m_pw->effPassword->isVisible());
@@ -214,9 +229,10 @@ void TestPassword::highlightFollowsFocus() {
 
     openChange();
     QVERIFY(m_cp->txtPasswordOld->hasFocus());
-    const QList<std::pair<QLineEdit*, QFrame*>> fields{{m_cp->txtPasswordOld, m_cp->effPasswordOld},
-                                                       {m_cp->txtPasswordNew, m_cp->effPasswordNew},
-                                                       {m_cp->txtConferma, m_cp->effConferma}};
+    const QList<std::pair<QLineEdit*, HighlightFrame*>> fields{
+        {m_cp->txtPasswordOld, m_cp->effPasswordOld},
+        {m_cp->txtPasswordNew, m_cp->effPasswordNew},
+        {m_cp->txtConferma, m_cp->effConferma}};
     for (const auto& [edit, frame] : fields) {
         edit->setFocus();
         for (const auto& [other, otherFrame] : fields)
@@ -224,7 +240,8 @@ void TestPassword::highlightFollowsFocus() {
     }
 }
 
-void TestPassword::missingFile() {
+void TestPassword::missingFile()
+{
     QVERIFY(QFile::remove(path()));
     logIn(QStringLiteral("parolainiziale"));
     QCOMPARE(m_tc->messages.lastText(), kWrong);
@@ -238,7 +255,8 @@ void TestPassword::missingFile() {
     QVERIFY(!QFile::exists(path()));
 }
 
-void TestPassword::unreadableValue() {
+void TestPassword::unreadableValue()
+{
     const QByteArray corrupt = "[Accesso]\r\nValore=3FZZ10\r\n";
     m_tc->writeFile(QLatin1String(PasswordFile::fileName), corrupt);
     logIn(QStringLiteral("parolainiziale"));
@@ -255,14 +273,16 @@ void TestPassword::unreadableValue() {
     QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), corrupt);
 }
 
-void TestPassword::initialFileHoldsScrambledPassword() {
+void TestPassword::initialFileHoldsScrambledPassword()
+{
     const QByteArray bytes = m_tc->readFile(QLatin1String(PasswordFile::fileName));
     QCOMPARE(bytes, fileWith("PAROLAINIZIALE"));
     QVERIFY(!bytes.toUpper().contains("PAROLAINIZIALE"));
     QCOMPARE(bytes.size(), qsizetype(sizeof("[Accesso]\r\nValore=\r\n") - 1 + 2 * 14));
 }
 
-void TestPassword::changeAndLogInWithNewPassword() {
+void TestPassword::changeAndLogInWithNewPassword()
+{
     openChange();
     fillChange("  ParolaIniziale ", " Nuova Chiave9 ", "Nuova Chiave9");
     QVERIFY(m_cp->cmdOK->isEnabled());
@@ -292,7 +312,8 @@ void TestPassword::changeAndLogInWithNewPassword() {
     QVERIFY(!again.isVisible());
 }
 
-void TestPassword::changeKeepsOtherLines() {
+void TestPassword::changeKeepsOtherLines()
+{
     m_tc->writeFile(QLatin1String(PasswordFile::fileName),
                     "; file di accesso\n[Accesso]\nValore=" +
                         Crypt::encode(QStringLiteral("PAROLAINIZIALE"))->toLatin1() +
@@ -306,7 +327,8 @@ void TestPassword::changeKeepsOtherLines() {
                  Crypt::encode(QStringLiteral("ABC"))->toLatin1() + "\r\n[Altro]\r\nx=1\r\n");
 }
 
-void TestPassword::changeOkNeedsThreeFields() {
+void TestPassword::changeOkNeedsThreeFields()
+{
     openChange();
     QVERIFY(!m_cp->cmdOK->isEnabled());
     fillChange("a", "b", " ");
@@ -325,7 +347,8 @@ void TestPassword::changeOkNeedsThreeFields() {
     QVERIFY(m_cp->txtPasswordOld->hasFocus());
 }
 
-void TestPassword::changeEnterGoesRoundAndNeverPressesOk() {
+void TestPassword::changeEnterGoesRoundAndNeverPressesOk()
+{
     openChange();
     fillChange("parolainiziale", "x", "x");
     m_cp->txtPasswordOld->setFocus();
@@ -340,7 +363,8 @@ void TestPassword::changeEnterGoesRoundAndNeverPressesOk() {
     QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), fileWith("PAROLAINIZIALE"));
 }
 
-void TestPassword::wrongOldEmptiesOnlyOldField() {
+void TestPassword::wrongOldEmptiesOnlyOldField()
+{
     openChange();
     fillChange("parolasbagliata", "nuova", "nuova");
     QTest::mouseClick(m_cp->cmdOK, Qt::LeftButton);
@@ -354,7 +378,8 @@ void TestPassword::wrongOldEmptiesOnlyOldField() {
     QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), fileWith("PAROLAINIZIALE"));
 }
 
-void TestPassword::confirmationDifferingInCaseIsRefused() {
+void TestPassword::confirmationDifferingInCaseIsRefused()
+{
     openChange();
     fillChange("parolainiziale", "Nuova", "nuova");
     QTest::mouseClick(m_cp->cmdOK, Qt::LeftButton);
@@ -367,7 +392,8 @@ void TestPassword::confirmationDifferingInCaseIsRefused() {
     QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), fileWith("PAROLAINIZIALE"));
 }
 
-void TestPassword::passwordOfMaxLength() {
+void TestPassword::passwordOfMaxLength()
+{
     const QString longest(255, QChar('k'));
     openChange();
     fillChange("parolainiziale", longest + "extra", longest);
@@ -382,7 +408,8 @@ void TestPassword::passwordOfMaxLength() {
 
 // Only the low byte of each character is scrambled, so such a password could never be typed
 // back; it is refused and the old one stays.
-void TestPassword::characterAbove255IsRefused() {
+void TestPassword::characterAbove255IsRefused()
+{
     openChange();
     fillChange("parolainiziale", "", "");
     m_cp->txtPasswordNew->setText(QString::fromUtf8("prezzo€"));
@@ -393,7 +420,8 @@ void TestPassword::characterAbove255IsRefused() {
     QVERIFY(m_cp->isVisible());
 }
 
-void TestPassword::failedWrite() {
+void TestPassword::failedWrite()
+{
     // A folder in place of the file: neither readable nor writable.
     QVERIFY(QFile::remove(path()));
     QVERIFY(QDir().mkdir(path()));
@@ -409,7 +437,8 @@ void TestPassword::failedWrite() {
 }
 
 // A read-only folder: the old password stays valid.
-void TestPassword::failedWriteInReadOnlyFolder() {
+void TestPassword::failedWriteInReadOnlyFolder()
+{
     QVERIFY(PasswordFile::write(path(), QLatin1String(PasswordFile::initialPassword)));
     const QString folder = QFileInfo(path()).absolutePath();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
@@ -427,7 +456,8 @@ void TestPassword::failedWriteInReadOnlyFolder() {
     QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), fileWith("PAROLAINIZIALE"));
 }
 
-void TestPassword::closeChangeWindowBringsBackPasswordWindow() {
+void TestPassword::closeChangeWindowBringsBackPasswordWindow()
+{
     typeInto(m_pw->txtPassword, "qualcosa");
     openChange();
     fillChange("a", "b", "c");

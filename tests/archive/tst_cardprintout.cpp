@@ -13,7 +13,8 @@ namespace {
 const QString confirmText = QStringLiteral(
     "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 
-CardRows sampleRows() {
+CardRows sampleRows()
+{
     CardRows rows;
     for (int row = 1; row <= cardRowCount; ++row)
         rows.append(
@@ -39,7 +40,8 @@ private slots:
     void customerRowsJoinTrimmedFields();
 };
 
-void TestCardPrintout::pdfCarriesTheCardAtItsPlaces() {
+void TestCardPrintout::pdfCarriesTheCardAtItsPlaces()
+{
     TestContext t;
     t.clock.current = QDateTime(QDate(2026, 3, 5), QTime(9, 7, 4));
     printCard(t.context, nullptr, CardOutput::Pdf, QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"),
@@ -83,7 +85,8 @@ void TestCardPrintout::pdfCarriesTheCardAtItsPlaces() {
     QCOMPARE(pdfInfoField(file, QStringLiteral("Creator")), QStringLiteral("Ferlandi Software"));
 }
 
-void TestCardPrintout::longValueIsCutAtTheBoxEdge() {
+void TestCardPrintout::longValueIsCutAtTheBoxEdge()
+{
     TestContext t;
     CardRows rows = sampleRows();
     rows[4].second =
@@ -102,13 +105,15 @@ void TestCardPrintout::longValueIsCutAtTheBoxEdge() {
     QVERIFY2(right > 185 && right < 188 + 4, qPrintable(QString::number(right)));
 }
 
-void TestCardPrintout::pdfReplacesOldFileAndOpensIt_data() {
+void TestCardPrintout::pdfReplacesOldFileAndOpensIt_data()
+{
     QTest::addColumn<bool>("answer");
     QTest::newRow("yes") << true;
     QTest::newRow("no") << false;
 }
 
-void TestCardPrintout::pdfReplacesOldFileAndOpensIt() {
+void TestCardPrintout::pdfReplacesOldFileAndOpensIt()
+{
     QFETCH(bool, answer);
     TestContext t;
     t.writeFile(QStringLiteral("Automezzo.pdf"), QByteArray(100000, 'x'));
@@ -127,7 +132,8 @@ void TestCardPrintout::pdfReplacesOldFileAndOpensIt() {
     QCOMPARE(t.shell.commands, answer ? opened : QStringList());
 }
 
-void TestCardPrintout::unwritablePdfIsReportedAndNothingElseHappens() {
+void TestCardPrintout::unwritablePdfIsReportedAndNothingElseHappens()
+{
     TestContext t;
     QVERIFY(QDir(t.dir.path()).mkdir(QStringLiteral("Cliente.pdf")));
     t.writeFile(QStringLiteral("Cliente.pdf/keep"), "keep");
@@ -141,14 +147,16 @@ void TestCardPrintout::unwritablePdfIsReportedAndNothingElseHappens() {
     QVERIFY(t.printer.jobs.isEmpty());
 }
 
-void TestCardPrintout::printAndPreviewGetEveryTextReplaced_data() {
+void TestCardPrintout::printAndPreviewGetEveryTextReplaced_data()
+{
     QTest::addColumn<CardOutput>("mode");
     QTest::addColumn<int>("kind");
     QTest::newRow("print") << CardOutput::Print << int(RecordingPrinter::Job::Print);
     QTest::newRow("preview") << CardOutput::Preview << int(RecordingPrinter::Job::Preview);
 }
 
-void TestCardPrintout::printAndPreviewGetEveryTextReplaced() {
+void TestCardPrintout::printAndPreviewGetEveryTextReplaced()
+{
     QFETCH(CardOutput, mode);
     QFETCH(int, kind);
     TestContext t;
@@ -182,7 +190,8 @@ void TestCardPrintout::printAndPreviewGetEveryTextReplaced() {
     }
 }
 
-void TestCardPrintout::customerRowsJoinTrimmedFields() {
+void TestCardPrintout::customerRowsJoinTrimmedFields()
+{
     const QHash<QString, QString> fields{
         {QStringLiteral("txtCliente"), QStringLiteral("  Bianchi Anna\t")},
         {QStringLiteral("txtComuneNasc"), QStringLiteral("Forlì ")},

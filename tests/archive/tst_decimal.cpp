@@ -58,13 +58,20 @@ void TestDecimal::whole_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("normalized");
-    QTest::newRow("empty") << "" << "0";
-    QTest::newRow("letters") << "dieci" << "0";
-    QTest::newRow("rounded up") << "12,6" << "13";
-    QTest::newRow("half up") << "2,5" << "3";
-    QTest::newRow("rounded down") << "12,4" << "12";
-    QTest::newRow("negative stays") << "-3" << "-3";
-    QTest::newRow("negative half") << "-2,5" << "-2";
+    QTest::newRow("empty") << ""
+                           << "0";
+    QTest::newRow("letters") << "dieci"
+                             << "0";
+    QTest::newRow("rounded up") << "12,6"
+                                << "13";
+    QTest::newRow("half up") << "2,5"
+                             << "3";
+    QTest::newRow("rounded down") << "12,4"
+                                  << "12";
+    QTest::newRow("negative stays") << "-3"
+                                    << "-3";
+    QTest::newRow("negative half") << "-2,5"
+                                   << "-2";
 }
 
 void TestDecimal::whole()

@@ -24,22 +24,26 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestIniFile::init() {
+void TestIniFile::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
 }
 
-void TestIniFile::put(const QByteArray& bytes) const {
+void TestIniFile::put(const QByteArray& bytes) const
+{
     QFile f(path());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QByteArray TestIniFile::bytes() const {
+QByteArray TestIniFile::bytes() const
+{
     QFile f(path());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void TestIniFile::read_data() {
+void TestIniFile::read_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -85,7 +89,8 @@ void TestIniFile::read_data() {
                                 << "default";
 }
 
-void TestIniFile::read() {
+void TestIniFile::read()
+{
     QFETCH(QByteArray, file);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -94,7 +99,8 @@ void TestIniFile::read() {
     QCOMPARE(readIniValue(path(), section, key, "default"), std::optional<QString>(expected));
 }
 
-void TestIniFile::write_data() {
+void TestIniFile::write_data()
+{
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -132,7 +138,8 @@ void TestIniFile::write_data() {
                                 << "FF" << QByteArray("[Accesso]\r\nValore=FF\r\n");
 }
 
-void TestIniFile::write() {
+void TestIniFile::write()
+{
     QFETCH(QByteArray, before);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -144,14 +151,16 @@ void TestIniFile::write() {
     QCOMPARE(readIniValue(path(), section, key), std::optional<QString>(value));
 }
 
-void TestIniFile::missingFileReadsDefaultAndIsCreated() {
+void TestIniFile::missingFileReadsDefaultAndIsCreated()
+{
     QVERIFY(!QFile::exists(path()));
     QCOMPARE(readIniValue(path(), "Accesso", "Valore", "d"), std::optional<QString>("d"));
     QVERIFY(writeIniValue(path(), "Accesso", "Valore", "0A"));
     QCOMPARE(bytes(), QByteArray("[Accesso]\r\nValore=0A\r\n"));
 }
 
-void TestIniFile::failedWriteKeepsOldFile() {
+void TestIniFile::failedWriteKeepsOldFile()
+{
     put("[Accesso]\r\nValore=00\r\n");
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool written = writeIniValue(path(), "Accesso", "Valore", "11");
@@ -161,7 +170,8 @@ void TestIniFile::failedWriteKeepsOldFile() {
     QCOMPARE(bytes(), QByteArray("[Accesso]\r\nValore=00\r\n"));
 }
 
-void TestIniFile::unreadableFileIsAnError() {
+void TestIniFile::unreadableFileIsAnError()
+{
     QVERIFY(QDir(m_dir->path()).mkdir("Zidevizira.ini"));
     QCOMPARE(readIniValue(path(), "Accesso", "Valore"), std::nullopt);
     QVERIFY(!writeIniValue(path(), "Accesso", "Valore", "11"));

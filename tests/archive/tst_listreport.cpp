@@ -9,14 +9,16 @@ namespace {
 
 constexpr qreal lineMm = 12.822 * 25.4 / 96;
 
-QStringList numberedLines(int count) {
+QStringList numberedLines(int count)
+{
     QStringList lines;
     for (int i = 1; i <= count; ++i)
         lines << QStringLiteral("Riga%1 Rossi Mario").arg(i, 3, 10, QLatin1Char('0'));
     return lines;
 }
 
-QString writePdf(const TestContext& t, const ReportDocument& report) {
+QString writePdf(const TestContext& t, const ReportDocument& report)
+{
     const QString file = t.path(QStringLiteral("Elenco.pdf"));
     return writeReportPdf(report, file) ? file : QString();
 }
@@ -33,7 +35,8 @@ private slots:
     void printListSendsTheFilledReport();
 };
 
-void TestListReport::linesFlowOverPagesUnderOneTitle_data() {
+void TestListReport::linesFlowOverPagesUnderOneTitle_data()
+{
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("pages");
     // The first page holds 53 lines under the title band, the others 56 each; the footer
@@ -45,7 +48,8 @@ void TestListReport::linesFlowOverPagesUnderOneTitle_data() {
     QTest::newRow("200 lines") << 200 << 4;
 }
 
-void TestListReport::linesFlowOverPagesUnderOneTitle() {
+void TestListReport::linesFlowOverPagesUnderOneTitle()
+{
     QFETCH(int, count);
     QFETCH(int, pages);
     TestContext t;
@@ -89,7 +93,8 @@ void TestListReport::linesFlowOverPagesUnderOneTitle() {
     QVERIFY(footer.box.bottom() < 190);
 }
 
-void TestListReport::fullWidthLineIsNotCutOrWrapped() {
+void TestListReport::fullWidthLineIsNotCutOrWrapped()
+{
     // Courier New 8 pt puts 160 characters into the 273 mm memo.
     TestContext t;
     const QString line =
@@ -105,7 +110,8 @@ void TestListReport::fullWidthLineIsNotCutOrWrapped() {
             0.1);
 }
 
-void TestListReport::printListSendsTheFilledReport() {
+void TestListReport::printListSendsTheFilledReport()
+{
     TestContext t;
     printList(t.context, nullptr, QStringLiteral("Materiali in esaurimento"), numberedLines(3));
     QCOMPARE(t.printer.jobs.size(), 1);

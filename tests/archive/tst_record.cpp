@@ -26,8 +26,10 @@ void TestRecord::cp1252RoundTrip_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("ascii") << "Rossi Mario" << QByteArray("Rossi Mario");
-    QTest::newRow("accents") << QString::fromUtf8("àèéìòù") << QByteArray("\xE0\xE8\xE9\xEC\xF2\xF9");
-    QTest::newRow("euro and quotes") << QString::fromUtf8("€ “x” –") << QByteArray("\x80 \x93x\x94 \x96");
+    QTest::newRow("accents") << QString::fromUtf8("àèéìòù")
+                             << QByteArray("\xE0\xE8\xE9\xEC\xF2\xF9");
+    QTest::newRow("euro and quotes")
+        << QString::fromUtf8("€ “x” –") << QByteArray("\x80 \x93x\x94 \x96");
     QTest::newRow("outside the set") << QString::fromUtf8("Ωa") << QByteArray("?a");
     QTest::newRow("outside the BMP is one ?") << QString::fromUtf8("a😀b") << QByteArray("a?b");
 }
@@ -47,10 +49,17 @@ void TestRecord::storedText_data()
     QTest::addColumn<int>("capacity");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("trimmed both ends") << " \t Rossi  \r\n" << 10 << QByteArray("\x05Rossi", 6);
-    QTest::newRow("cut to N") << "ABCDEFGHIJKL" << 5 << QByteArray("\x05" "ABCDE", 6);
+    QTest::newRow("cut to N") << "ABCDEFGHIJKL" << 5
+                              << QByteArray("\x05"
+                                            "ABCDE",
+                                            6);
     QTest::newRow("empty") << "   " << 5 << QByteArray("\x00", 1);
-    QTest::newRow("accented") << QString::fromUtf8("Niccolò") << 10 << QByteArray("\x07Niccol\xF2", 8);
-    QTest::newRow("unmappable") << QString::fromUtf8("Łódź") << 10 << QByteArray("\x04?\xF3" "d?", 5);
+    QTest::newRow("accented") << QString::fromUtf8("Niccolò") << 10
+                              << QByteArray("\x07Niccol\xF2", 8);
+    QTest::newRow("unmappable") << QString::fromUtf8("Łódź") << 10
+                                << QByteArray("\x04?\xF3"
+                                              "d?",
+                                              5);
 }
 
 void TestRecord::storedText()
@@ -76,7 +85,9 @@ void TestRecord::zeroedTailAfterShorterText()
 
 void TestRecord::corruptLengthByteIsClamped()
 {
-    QByteArray rec("\xFF" "ABC  ", 6);
+    QByteArray rec("\xFF"
+                   "ABC  ",
+                   6);
     QCOMPARE(record::text(rec, {0, 5}), QStringLiteral("ABC"));
     QCOMPARE(record::rawText(rec.constData(), {0, 5}).size(), 5);
 }
@@ -101,10 +112,9 @@ void TestRecord::customerOffsets_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("offset");
     const std::pair<const char*, int> table[] = {
-        {"txtCliente", 0},       {"txtProvNasc", 133},   {"txtSesso", 136},
-        {"txtCapRes", 294},      {"txtEstremi", 300},    {"txtCodFisc", 726},
-        {"txtPartitaIva", 805},  {"txtIban", 817},       {"txtTarga", 1080},
-        {"chkRicontatta", 1613}, {"lblFile01", 1616},    {"lblDesc03", 2871}};
+        {"txtCliente", 0},   {"txtProvNasc", 133},    {"txtSesso", 136},      {"txtCapRes", 294},
+        {"txtEstremi", 300}, {"txtCodFisc", 726},     {"txtPartitaIva", 805}, {"txtIban", 817},
+        {"txtTarga", 1080},  {"chkRicontatta", 1613}, {"lblFile01", 1616},    {"lblDesc03", 2871}};
     for (const auto& [name, off] : table)
         QTest::newRow(name) << QString::fromLatin1(name) << off;
 }

@@ -43,7 +43,10 @@ private slots:
     void twoProcessesAppendingLoseNothing();
 
 private:
-    QString path(const char* name = "a.pro") const { return m_dir->filePath(QString::fromLatin1(name)); }
+    QString path(const char* name = "a.pro") const
+    {
+        return m_dir->filePath(QString::fromLatin1(name));
+    }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

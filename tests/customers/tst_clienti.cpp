@@ -124,12 +124,20 @@ void TestClienti::savedCustomerBytes()
     const QByteArray bytes = m_ctx->readFile(QStringLiteral("Clienti.pro"));
     QCOMPARE(bytes.size(), 3122);
     // Trimmed, Windows-1252, length byte first, zero after the text.
-    QCOMPARE(bytes.mid(0, 16), QByteArray("\x0F" "Bianchi Niccol\xF2", 16));
+    QCOMPARE(bytes.mid(0, 16), QByteArray("\x0F"
+                                          "Bianchi Niccol\xF2",
+                                          16));
     QCOMPARE(bytes.mid(16, 35), QByteArray(35, '\0'));
-    QCOMPARE(bytes.mid(726, 17), QByteArray("\x10" "BNCLNC80A01H501X", 17));
-    QCOMPARE(bytes.mid(675, 14), QByteArray("\x0D" "nb@esempio.it", 14));
+    QCOMPARE(bytes.mid(726, 17), QByteArray("\x10"
+                                            "BNCLNC80A01H501X",
+                                            17));
+    QCOMPARE(bytes.mid(675, 14), QByteArray("\x0D"
+                                            "nb@esempio.it",
+                                            14));
     QCOMPARE(bytes.mid(1613, 3), QByteArray("\x02\x53\xEC", 3));
-    QCOMPARE(bytes.mid(1867, 25), QByteArray("\x18" "C:\\Documenti\\patente.pdf", 25));
+    QCOMPARE(bytes.mid(1867, 25), QByteArray("\x18"
+                                             "C:\\Documenti\\patente.pdf",
+                                             25));
     // Fields left empty are stored with length 0 and nothing after it.
     QCOMPARE(bytes.mid(51, 31), QByteArray(31, '\0'));
     QCOMPARE(bytes.mid(2871, 251), QByteArray(251, '\0'));
@@ -152,7 +160,8 @@ void TestClienti::saveTwiceOverwrites()
     QCOMPARE(m_card->position(), QStringLiteral("2"));
     const QByteArray bytes = m_ctx->readFile(QStringLiteral("Clienti.pro"));
     QCOMPARE(bytes.size(), 2 * 3122);
-    QCOMPARE(record::text(bytes.mid(0, 3122), kClienteSchema.ref("txtCliente")), QStringLiteral("Primo"));
+    QCOMPARE(record::text(bytes.mid(0, 3122), kClienteSchema.ref("txtCliente")),
+             QStringLiteral("Primo"));
     QCOMPARE(record::text(bytes.mid(3122), kClienteSchema.ref("txtCliente")),
              QStringLiteral("Secondo bis"));
 }
@@ -178,18 +187,62 @@ void TestClienti::navigation_data()
     QTest::addColumn<QString>("expectedName");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("first") << 3 << "" << "cmdPrimo" << "1" << "C1" << "";
-    QTest::newRow("last") << 3 << "" << "cmdUltimo" << "3" << "C3" << "";
-    QTest::newRow("next from empty shows 1") << 3 << "" << "cmdAvanti" << "1" << "C1" << "";
-    QTest::newRow("previous from empty shows 1") << 3 << "" << "cmdIndietro" << "1" << "C1" << "";
-    QTest::newRow("next") << 3 << "1" << "cmdAvanti" << "2" << "C2" << "";
-    QTest::newRow("previous") << 3 << "3" << "cmdIndietro" << "2" << "C2" << "";
-    QTest::newRow("next on last does nothing") << 3 << "3" << "cmdAvanti" << "3" << "typed" << "";
-    QTest::newRow("previous on 1 does nothing") << 3 << "1" << "cmdIndietro" << "1" << "typed" << "";
-    QTest::newRow("first on empty archive") << 0 << "" << "cmdPrimo" << "" << "typed" << kEmpty;
-    QTest::newRow("last on empty archive") << 0 << "" << "cmdUltimo" << "" << "typed" << kEmpty;
-    QTest::newRow("next on empty archive") << 0 << "" << "cmdAvanti" << "" << "typed" << kEmpty;
-    QTest::newRow("previous on empty archive") << 0 << "" << "cmdIndietro" << "" << "typed" << kEmpty;
+    QTest::newRow("first") << 3 << ""
+                           << "cmdPrimo"
+                           << "1"
+                           << "C1"
+                           << "";
+    QTest::newRow("last") << 3 << ""
+                          << "cmdUltimo"
+                          << "3"
+                          << "C3"
+                          << "";
+    QTest::newRow("next from empty shows 1") << 3 << ""
+                                             << "cmdAvanti"
+                                             << "1"
+                                             << "C1"
+                                             << "";
+    QTest::newRow("previous from empty shows 1") << 3 << ""
+                                                 << "cmdIndietro"
+                                                 << "1"
+                                                 << "C1"
+                                                 << "";
+    QTest::newRow("next") << 3 << "1"
+                          << "cmdAvanti"
+                          << "2"
+                          << "C2"
+                          << "";
+    QTest::newRow("previous") << 3 << "3"
+                              << "cmdIndietro"
+                              << "2"
+                              << "C2"
+                              << "";
+    QTest::newRow("next on last does nothing") << 3 << "3"
+                                               << "cmdAvanti"
+                                               << "3"
+                                               << "typed"
+                                               << "";
+    QTest::newRow("previous on 1 does nothing") << 3 << "1"
+                                                << "cmdIndietro"
+                                                << "1"
+                                                << "typed"
+                                                << "";
+    QTest::newRow("first on empty archive") << 0 << ""
+                                            << "cmdPrimo"
+                                            << ""
+                                            << "typed" << kEmpty;
+    QTest::newRow("last on empty archive") << 0 << ""
+                                           << "cmdUltimo"
+                                           << ""
+                                           << "typed" << kEmpty;
+    QTest::newRow("next on empty archive") << 0 << ""
+                                           << "cmdAvanti"
+                                           << ""
+                                           << "typed" << kEmpty;
+    QTest::newRow("previous on empty archive") << 0 << ""
+                                               << "cmdIndietro"
+                                               << ""
+                                               << "typed" << kEmpty;
 }
 
 void TestClienti::navigation()
@@ -302,17 +355,38 @@ void TestClienti::keyRules_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("province upper-cased and trimmed") << "txtProvRes" << "mi " << "MI";
-    QTest::newRow("province of birth") << "txtProvNasc" << "rm" << "RM";
-    QTest::newRow("sex upper-cased") << "txtSesso" << "f" << "F";
-    QTest::newRow("codice fiscale") << "txtCodFisc" << "rssmra " << "RSSMRA";
-    QTest::newRow("plate") << "txtTarga" << "ab123cd" << "AB123CD";
-    QTest::newRow("iban keeps accents") << "txtIban" << QString::fromUtf8("it60xè") << QString::fromUtf8("IT60Xè");
-    QTest::newRow("email trimmed") << "txtEmail" << " a@b.it " << "a@b.it";
-    QTest::newRow("partita iva digits only") << "txtPartitaIva" << "12a3-4" << "1234";
-    QTest::newRow("card digits only") << "txtCarta" << "4111 x1" << "41111";
-    QTest::newRow("length limit") << "txtCapRes" << "1234567" << "12345";
-    QTest::newRow("plain field keeps case") << "txtNote" << "Da Richiamare" << "Da Richiamare";
+    QTest::newRow("province upper-cased and trimmed") << "txtProvRes"
+                                                      << "mi "
+                                                      << "MI";
+    QTest::newRow("province of birth") << "txtProvNasc"
+                                       << "rm"
+                                       << "RM";
+    QTest::newRow("sex upper-cased") << "txtSesso"
+                                     << "f"
+                                     << "F";
+    QTest::newRow("codice fiscale") << "txtCodFisc"
+                                    << "rssmra "
+                                    << "RSSMRA";
+    QTest::newRow("plate") << "txtTarga"
+                           << "ab123cd"
+                           << "AB123CD";
+    QTest::newRow("iban keeps accents")
+        << "txtIban" << QString::fromUtf8("it60xè") << QString::fromUtf8("IT60Xè");
+    QTest::newRow("email trimmed") << "txtEmail"
+                                   << " a@b.it "
+                                   << "a@b.it";
+    QTest::newRow("partita iva digits only") << "txtPartitaIva"
+                                             << "12a3-4"
+                                             << "1234";
+    QTest::newRow("card digits only") << "txtCarta"
+                                      << "4111 x1"
+                                      << "41111";
+    QTest::newRow("length limit") << "txtCapRes"
+                                  << "1234567"
+                                  << "12345";
+    QTest::newRow("plain field keeps case") << "txtNote"
+                                            << "Da Richiamare"
+                                            << "Da Richiamare";
 }
 
 void TestClienti::keyRules()
@@ -385,8 +459,10 @@ void TestClienti::emailButtonOpensMailto_data()
 {
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("command");
-    QTest::newRow("address") << "anna@esempio.it" << "\"mailto:anna@esempio.it\"";
-    QTest::newRow("empty") << "" << "\"mailto:\"";
+    QTest::newRow("address") << "anna@esempio.it"
+                             << "\"mailto:anna@esempio.it\"";
+    QTest::newRow("empty") << ""
+                           << "\"mailto:\"";
 }
 
 void TestClienti::emailButtonOpensMailto()
@@ -411,17 +487,35 @@ void TestClienti::checkButtonsOpenTheirWindows_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("windowField");
-    QTest::newRow("codice fiscale") << "btnCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U"
-                                    << "TfrmCodFisc" << "txtCodFisc";
-    QTest::newRow("eleven digits go to partita IVA") << "btnCodFisc" << "txtCodFisc" << "01234567890"
-                                                     << "TfrmPartitaIva" << "txtPartitaIva";
-    QTest::newRow("empty goes to codice fiscale") << "btnCodFisc" << "txtCodFisc" << ""
-                                                  << "TfrmCodFisc" << "txtCodFisc";
-    QTest::newRow("partita IVA") << "btnPartitaIva" << "txtPartitaIva" << "01234567890"
-                                 << "TfrmPartitaIva" << "txtPartitaIva";
-    QTest::newRow("card") << "btnCarta" << "txtCarta" << "4111111111111111" << "TfrmCarta"
+    QTest::newRow("codice fiscale") << "btnCodFisc"
+                                    << "txtCodFisc"
+                                    << "RSSMRA80A01H501U"
+                                    << "TfrmCodFisc"
+                                    << "txtCodFisc";
+    QTest::newRow("eleven digits go to partita IVA") << "btnCodFisc"
+                                                     << "txtCodFisc"
+                                                     << "01234567890"
+                                                     << "TfrmPartitaIva"
+                                                     << "txtPartitaIva";
+    QTest::newRow("empty goes to codice fiscale") << "btnCodFisc"
+                                                  << "txtCodFisc"
+                                                  << ""
+                                                  << "TfrmCodFisc"
+                                                  << "txtCodFisc";
+    QTest::newRow("partita IVA") << "btnPartitaIva"
+                                 << "txtPartitaIva"
+                                 << "01234567890"
+                                 << "TfrmPartitaIva"
+                                 << "txtPartitaIva";
+    QTest::newRow("card") << "btnCarta"
+                          << "txtCarta"
+                          << "4111111111111111"
+                          << "TfrmCarta"
                           << "txtNumero";
-    QTest::newRow("iban") << "btnIban" << "txtIban" << "IT60X0542811101000000123456" << "TfrmIban"
+    QTest::newRow("iban") << "btnIban"
+                          << "txtIban"
+                          << "IT60X0542811101000000123456"
+                          << "TfrmIban"
                           << "txtIban";
 }
 

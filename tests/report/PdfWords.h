@@ -16,7 +16,8 @@ struct PdfWord {
     QRectF box; // mm from the top-left corner inside the margins
 };
 
-inline QList<PdfWord> pdfWords(const QString& pdfPath) {
+inline QList<PdfWord> pdfWords(const QString& pdfPath)
+{
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
     p.waitForFinished(60000);
@@ -48,7 +49,8 @@ inline QList<PdfWord> pdfWords(const QString& pdfPath) {
 
 // The words that spell `phrase` one after the other on one page, joined into one box; an empty
 // box when the phrase is not there. `occurrence` counts from 0.
-inline PdfWord findPhrase(const QList<PdfWord>& words, const QString& phrase, int occurrence = 0) {
+inline PdfWord findPhrase(const QList<PdfWord>& words, const QString& phrase, int occurrence = 0)
+{
     const QStringList parts = phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i + parts.size() <= words.size(); ++i) {
         bool match = true;
@@ -66,7 +68,8 @@ inline PdfWord findPhrase(const QList<PdfWord>& words, const QString& phrase, in
     return {-1, {}, {}};
 }
 
-inline int pdfPageCount(const QString& pdfPath) {
+inline int pdfPageCount(const QString& pdfPath)
+{
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdfPath});
     p.waitForFinished(60000);
@@ -75,7 +78,8 @@ inline int pdfPageCount(const QString& pdfPath) {
 }
 
 // The fields pdfinfo shows ("Title", "Author"...), with their values.
-inline QString pdfInfoField(const QString& pdfPath, const QString& field) {
+inline QString pdfInfoField(const QString& pdfPath, const QString& field)
+{
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdfPath});
     p.waitForFinished(60000);

@@ -15,7 +15,8 @@
 
 namespace {
 
-ReportObject textBox(const QString& name, QRectF rect, const QString& text) {
+ReportObject textBox(const QString& name, QRectF rect, const QString& text)
+{
     ReportObject o;
     o.name = name;
     o.rect = rect;
@@ -23,7 +24,8 @@ ReportObject textBox(const QString& name, QRectF rect, const QString& text) {
     return o;
 }
 
-ReportDocument bandedReport(int lines) {
+ReportDocument bandedReport(int lines)
+{
     ReportDocument doc;
     doc.orientation = QPageLayout::Landscape;
     doc.objects.append(textBox(QStringLiteral("txtFisso"), {200, 185, 70, 5}, QStringLiteral("X")));
@@ -77,7 +79,8 @@ private slots:
     void failedWriteIsReported();
 };
 
-void TestReportEngine::objectsAreFoundByNameInEveryBand() {
+void TestReportEngine::objectsAreFoundByNameInEveryBand()
+{
     ReportDocument doc = bandedReport(0);
     for (const char* name : {"txtFisso", "memTitolo", "memDati", "memCalce"}) {
         QVERIFY(doc.setText(QLatin1String(name), QLatin1String(name) + QStringLiteral("!")));
@@ -94,7 +97,8 @@ void TestReportEngine::objectsAreFoundByNameInEveryBand() {
     QCOMPARE(copy.text(QStringLiteral("memDati")), QStringLiteral("memDati!"));
 }
 
-void TestReportEngine::bandsFlowOverPages_data() {
+void TestReportEngine::bandsFlowOverPages_data()
+{
     QTest::addColumn<int>("lines");
     QTest::addColumn<QList<int>>("linesPerPage");
     QTest::addColumn<int>("footerPage");
@@ -105,7 +109,8 @@ void TestReportEngine::bandsFlowOverPages_data() {
     QTest::newRow("three pages") << 17 + 19 + 5 << QList<int>{17, 19, 5} << 2;
 }
 
-void TestReportEngine::bandsFlowOverPages() {
+void TestReportEngine::bandsFlowOverPages()
+{
     QFETCH(int, lines);
     QFETCH(QList<int>, linesPerPage);
     QFETCH(int, footerPage);
@@ -141,7 +146,8 @@ void TestReportEngine::bandsFlowOverPages() {
     QCOMPARE(next, lines);
 }
 
-void TestReportEngine::pdfInfoIsAppendedAsAnUpdate() {
+void TestReportEngine::pdfInfoIsAppendedAsAnUpdate()
+{
     ReportDocument doc = bandedReport(3);
     doc.title = QStringLiteral("Società & C. – 100 €");
     doc.subject = QStringLiteral("Prova (con parentesi) \\ barra");
@@ -178,7 +184,8 @@ void TestReportEngine::pdfInfoIsAppendedAsAnUpdate() {
     QCOMPARE(pdfPageCount(file), 1);
 }
 
-void TestReportEngine::pdfInfoLeavesOtherBytesAlone() {
+void TestReportEngine::pdfInfoLeavesOtherBytesAlone()
+{
     for (const QByteArray& bytes :
          {QByteArray(), QByteArray("not a pdf"), QByteArray("%PDF-1.4\ntrailer\n<< >>\n")}) {
         QByteArray copy = bytes;
@@ -187,7 +194,8 @@ void TestReportEngine::pdfInfoLeavesOtherBytesAlone() {
     }
 }
 
-void TestReportEngine::wrappedTextStopsAtTheBoxBottom() {
+void TestReportEngine::wrappedTextStopsAtTheBoxBottom()
+{
     ReportDocument doc;
     ReportObject note = textBox(QStringLiteral("txtNota"), {10, 10, 40, 12}, {});
     note.wordWrap = true;
@@ -217,7 +225,8 @@ void TestReportEngine::wrappedTextStopsAtTheBoxBottom() {
     QVERIFY(shown > 4 && shown < 60);
 }
 
-void TestReportEngine::picturesAndShapesAreDrawnIntoTheirBoxes() {
+void TestReportEngine::picturesAndShapesAreDrawnIntoTheirBoxes()
+{
     QImage red(40, 20, QImage::Format_RGB32);
     red.fill(Qt::red);
     ReportDocument doc;
@@ -261,7 +270,8 @@ void TestReportEngine::picturesAndShapesAreDrawnIntoTheirBoxes() {
     QVERIFY(QSvgRenderer(QStringLiteral(":/pictures/emblema.svg")).isValid());
 }
 
-void TestReportEngine::fontsKeepTheMetricsOfTheNamedFamilies() {
+void TestReportEngine::fontsKeepTheMetricsOfTheNamedFamilies()
+{
     ReportObject o;
     o.pointSize = 100;
     o.fontFamily = QStringLiteral("Courier New");
@@ -280,7 +290,8 @@ void TestReportEngine::fontsKeepTheMetricsOfTheNamedFamilies() {
              QFontMetricsF(reportFont(liberation)).horizontalAdvance(sample));
 }
 
-void TestReportEngine::failedWriteIsReported() {
+void TestReportEngine::failedWriteIsReported()
+{
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("occupato.pdf")));
     QString error;

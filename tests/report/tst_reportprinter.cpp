@@ -14,7 +14,8 @@
 namespace {
 
 // Runs `check` on the modal dialog once it is up, then closes it.
-template <class Dialog, class Check> void whenModal(Check check) {
+template <class Dialog, class Check> void whenModal(Check check)
+{
     QTimer::singleShot(0, [check] {
         auto* timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, [timer, check] {
@@ -40,7 +41,8 @@ private slots:
     void cancelledPrintDialogPrintsNothing();
 };
 
-void TestReportPrinter::previewShowsThePreparedPages() {
+void TestReportPrinter::previewShowsThePreparedPages()
+{
     TestContext t;
     ReportPrinter printer(t.messages);
     ReportDocument card = cardLayout();
@@ -66,7 +68,8 @@ void TestReportPrinter::previewShowsThePreparedPages() {
     QVERIFY(t.messages.shown.isEmpty());
 }
 
-void TestReportPrinter::cancelledPrintDialogPrintsNothing() {
+void TestReportPrinter::cancelledPrintDialogPrintsNothing()
+{
     TestContext t;
     ReportPrinter printer(t.messages);
     bool seen = false;

@@ -5,8 +5,9 @@
 #include <QTest>
 
 TestContext::TestContext()
-    : context{messages, shell, clock, files, sound, help, windows, printer,
-              QDir::toNativeSeparators(dir.path()) + QDir::separator()}
+    : context{messages, shell,   clock,
+              files,    sound,   help,
+              windows,  printer, QDir::toNativeSeparators(dir.path()) + QDir::separator()}
 {
 }
 

@@ -19,7 +19,10 @@ struct RecordedMessage {
 
 class RecordingMessages final : public Messages {
 public:
-    void information(QWidget*, const QString& text) override { add(RecordedMessage::Information, text); }
+    void information(QWidget*, const QString& text) override
+    {
+        add(RecordedMessage::Information, text);
+    }
     void warning(QWidget*, const QString& text) override { add(RecordedMessage::Warning, text); }
     void error(QWidget*, const QString& text) override { add(RecordedMessage::Error, text); }
     void plain(QWidget*, const QString& text) override { add(RecordedMessage::Plain, text); }
@@ -83,7 +86,10 @@ public:
         Kind kind;
         ReportDocument report;
     };
-    void print(QWidget*, const ReportDocument& report) override { jobs.append({Job::Print, report}); }
+    void print(QWidget*, const ReportDocument& report) override
+    {
+        jobs.append({Job::Print, report});
+    }
     void preview(QWidget*, const ReportDocument& report) override
     {
         jobs.append({Job::Preview, report});

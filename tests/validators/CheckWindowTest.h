@@ -17,7 +17,8 @@ template <class W> struct ShownCheck {
     TestContext tc;
     W w{tc.context, nullptr};
 
-    ShownCheck() {
+    ShownCheck()
+    {
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -26,7 +27,8 @@ template <class W> struct ShownCheck {
 };
 
 // Runs act on the next modal dialog as soon as exec() has put it on screen.
-inline void onModal(std::function<void(QDialog*)> act) {
+inline void onModal(std::function<void(QDialog*)> act)
+{
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {

@@ -7,7 +7,8 @@ namespace {
 const QString kWrong = "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
                        "Non è quindi possibile fornire informazioni relative al tipo di carta di "
                        "credito.";
-QString validText(const QString& number, const QString& type) {
+QString validText(const QString& number, const QString& type)
+{
     return "Il numero di carta di credito " + number +
            " risulta valido.\r\n\r\nLa carta di credito è del tipo " + type + ".";
 }
@@ -30,7 +31,8 @@ private slots:
     void keyReleaseTrimsHandedInText();
 };
 
-void TestCarta::verdicts_data() {
+void TestCarta::verdicts_data()
+{
     QTest::addColumn<QString>("number");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("type");
@@ -72,7 +74,8 @@ void TestCarta::verdicts_data() {
     QTest::newRow("grouping pushes digits out") << "4111 - 1111 - 1111 - 1111" << wrong << "";
 }
 
-void TestCarta::verdicts() {
+void TestCarta::verdicts()
+{
     QFETCH(QString, number);
     QFETCH(int, kind);
     QFETCH(QString, type);
@@ -81,7 +84,8 @@ void TestCarta::verdicts() {
     QCOMPARE(v.type, type);
 }
 
-void TestCarta::digitsForTheCheck_data() {
+void TestCarta::digitsForTheCheck_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("digits");
     QTest::newRow("plain") << "4111111111111111" << QByteArray("4111111111111111");
@@ -92,13 +96,15 @@ void TestCarta::digitsForTheCheck_data() {
     QTest::newRow("empty") << "" << QByteArray();
 }
 
-void TestCarta::digitsForTheCheck() {
+void TestCarta::digitsForTheCheck()
+{
     QFETCH(QString, text);
     QFETCH(QByteArray, digits);
     QCOMPARE(carta::checkDigits(text), digits);
 }
 
-void TestCarta::windowLooksAsItShould() {
+void TestCarta::windowLooksAsItShould()
+{
     ShownCheck<TfrmCarta> s;
     QCOMPARE(s.w.windowTitle(), " Controllo carta di credito");
     QCOMPARE(s.w.txtNumero->objectName(), "txtNumero");
@@ -108,7 +114,8 @@ void TestCarta::windowLooksAsItShould() {
     QCOMPARE(QApplication::focusWidget(), s.w.txtNumero);
 }
 
-void TestCarta::checkInWindow_data() {
+void TestCarta::checkInWindow_data()
+{
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("messages"); // "i:" information, "w:" warning
     QTest::newRow("Visa") << "4111111111111111"
@@ -128,7 +135,8 @@ void TestCarta::checkInWindow_data() {
     QTest::newRow("unknown 3-series closes silently") << "39000000000005" << QStringList{};
 }
 
-void TestCarta::checkInWindow() {
+void TestCarta::checkInWindow()
+{
     QFETCH(QString, value);
     QFETCH(QStringList, messages);
     ShownCheck<TfrmCarta> s;
@@ -144,13 +152,15 @@ void TestCarta::checkInWindow() {
     QVERIFY(!s.w.isVisible());
 }
 
-void TestCarta::emptyFieldKeepsWindowOpen_data() {
+void TestCarta::emptyFieldKeepsWindowOpen_data()
+{
     QTest::addColumn<QString>("value");
     QTest::newRow("empty") << "";
     QTest::newRow("blanks") << "    ";
 }
 
-void TestCarta::emptyFieldKeepsWindowOpen() {
+void TestCarta::emptyFieldKeepsWindowOpen()
+{
     QFETCH(QString, value);
     ShownCheck<TfrmCarta> s;
     s.w.txtNumero->setText(value);
@@ -164,7 +174,8 @@ void TestCarta::emptyFieldKeepsWindowOpen() {
     QCOMPARE(QApplication::focusWidget(), s.w.txtNumero);
 }
 
-void TestCarta::onlyDigitsUpToThirtyCanBeTyped() {
+void TestCarta::onlyDigitsUpToThirtyCanBeTyped()
+{
     ShownCheck<TfrmCarta> s;
     QTest::keyClicks(s.w.txtNumero, "4111 1111-x");
     QCOMPARE(s.w.txtNumero->text(), "41111111");
@@ -177,7 +188,8 @@ void TestCarta::onlyDigitsUpToThirtyCanBeTyped() {
     QVERIFY(s.messages().shown.isEmpty());
 }
 
-void TestCarta::keyReleaseTrimsHandedInText() {
+void TestCarta::keyReleaseTrimsHandedInText()
+{
     ShownCheck<TfrmCarta> s;
     s.w.txtNumero->setText("  4111 1111 1111 1111  ");
     QTest::keyClick(s.w.txtNumero, Qt::Key_Left);

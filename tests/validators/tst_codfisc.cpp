@@ -22,7 +22,8 @@ private slots:
     void highlightFrameFollowsFocus();
 };
 
-void TestCodFisc::validCodes_data() {
+void TestCodFisc::validCodes_data()
+{
     QTest::addColumn<QString>("code");
     QTest::newRow("Rossi Mario, Roma") << "RSSMRA80A01H501U";
     QTest::newRow("Rossi Mario, Bagnacavallo") << "RSSMRA85T10A562S";
@@ -34,13 +35,15 @@ void TestCodFisc::validCodes_data() {
     QTest::newRow("omocodia 7") << "RSSMRAULALMHRLMD";
 }
 
-void TestCodFisc::validCodes() {
+void TestCodFisc::validCodes()
+{
     QFETCH(QString, code);
     QCOMPARE(codfisc::checkCharacter(code), code.back());
     QVERIFY(codfisc::isValid(code));
 }
 
-void TestCodFisc::everyOtherLastLetterIsWrong() {
+void TestCodFisc::everyOtherLastLetterIsWrong()
+{
     const QString base = "RSSMRA80A01H501";
     for (char16_t c = u'A'; c <= u'Z'; ++c)
         QCOMPARE(codfisc::isValid(base + QChar(c)), c == u'U');
@@ -50,7 +53,8 @@ void TestCodFisc::everyOtherLastLetterIsWrong() {
     QVERIFY(!codfisc::isValid(u""));
 }
 
-void TestCodFisc::charactersOutsideTables_data() {
+void TestCodFisc::charactersOutsideTables_data()
+{
     QTest::addColumn<QChar>("c");
     QTest::addColumn<int>("odd");
     QTest::addColumn<int>("even");
@@ -72,7 +76,8 @@ void TestCodFisc::charactersOutsideTables_data() {
     QTest::newRow("U+FFFF") << QChar(0xFFFF) << 0 << 0;
 }
 
-void TestCodFisc::charactersOutsideTables() {
+void TestCodFisc::charactersOutsideTables()
+{
     QFETCH(QChar, c);
     QFETCH(int, odd);
     QFETCH(int, even);
@@ -82,7 +87,8 @@ void TestCodFisc::charactersOutsideTables() {
     QCOMPARE(codfisc::checkCharacter(QString(15, c)).isUpper(), true);
 }
 
-void TestCodFisc::windowLooksAsItShould() {
+void TestCodFisc::windowLooksAsItShould()
+{
     ShownCheck<TfrmCodFisc> s;
     QCOMPARE(s.w.windowTitle(), " Controllo codice fiscale");
     QCOMPARE(s.w.txtCodFisc->objectName(), "txtCodFisc");
@@ -102,7 +108,8 @@ void TestCodFisc::windowLooksAsItShould() {
     QVERIFY(s.messages().shown.isEmpty());
 }
 
-void TestCodFisc::checkInWindow_data() {
+void TestCodFisc::checkInWindow_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<RecordedMessage::Kind>("kind");
     QTest::addColumn<QString>("text");
@@ -116,7 +123,8 @@ void TestCodFisc::checkInWindow_data() {
     QTest::newRow("hyphens inside") << "RSS-MRA-80A01-H5" << RecordedMessage::Warning << wrong;
 }
 
-void TestCodFisc::checkInWindow() {
+void TestCodFisc::checkInWindow()
+{
     QFETCH(QString, typed);
     QFETCH(RecordedMessage::Kind, kind);
     QFETCH(QString, text);
@@ -129,14 +137,16 @@ void TestCodFisc::checkInWindow() {
     QVERIFY(!s.w.isVisible());
 }
 
-void TestCodFisc::wrongLengthKeepsWindowOpen_data() {
+void TestCodFisc::wrongLengthKeepsWindowOpen_data()
+{
     QTest::addColumn<QString>("value");
     QTest::newRow("empty") << "";
     QTest::newRow("15") << "RSSMRA80A01H501";
     QTest::newRow("17, handed in") << "RSSMRA80A01H501UX";
 }
 
-void TestCodFisc::wrongLengthKeepsWindowOpen() {
+void TestCodFisc::wrongLengthKeepsWindowOpen()
+{
     QFETCH(QString, value);
     ShownCheck<TfrmCodFisc> s;
     s.w.txtCodFisc->setText(value);
@@ -151,7 +161,8 @@ void TestCodFisc::wrongLengthKeepsWindowOpen() {
     QCOMPARE(s.w.txtCodFisc->text(), value); // a longer value handed in is not cut
 }
 
-void TestCodFisc::typingIsUpperCasedAndStopsAtSixteen() {
+void TestCodFisc::typingIsUpperCasedAndStopsAtSixteen()
+{
     ShownCheck<TfrmCodFisc> s;
     QTest::keyClicks(s.w.txtCodFisc, " rssmra80a01h501u-extra");
     QCOMPARE(s.w.txtCodFisc->text(), "RSSMRA80A01H501U");
@@ -161,7 +172,8 @@ void TestCodFisc::typingIsUpperCasedAndStopsAtSixteen() {
     QCOMPARE(s.w.txtCodFisc->text(), "àB");
 }
 
-void TestCodFisc::enterMovesToControllaThenPressesIt() {
+void TestCodFisc::enterMovesToControllaThenPressesIt()
+{
     ShownCheck<TfrmCodFisc> s;
     QTest::keyClicks(s.w.txtCodFisc, "RSSMRA80A01H501U");
     QTest::keyClick(s.w.txtCodFisc, Qt::Key_Return);
@@ -173,7 +185,8 @@ void TestCodFisc::enterMovesToControllaThenPressesIt() {
     QVERIFY(!s.w.isVisible());
 }
 
-void TestCodFisc::highlightFrameFollowsFocus() {
+void TestCodFisc::highlightFrameFollowsFocus()
+{
     ShownCheck<TfrmCodFisc> s;
     QCOMPARE(s.w.effCodFisc->geometry(), s.w.txtCodFisc->geometry().adjusted(-4, -4, 4, 4));
     QVERIFY(s.w.effCodFisc->isVisible());

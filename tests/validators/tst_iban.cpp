@@ -25,7 +25,8 @@ private slots:
     void typingIsUpperCasedAndStopsAtTwentySeven();
 };
 
-void TestIban::remainders_data() {
+void TestIban::remainders_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::newRow("Italy") << "IT60X0542811101000000123456" << true;
@@ -53,13 +54,15 @@ void TestIban::remainders_data() {
     QTest::newRow("only IBAN") << "IBAN" << false;
 }
 
-void TestIban::remainders() {
+void TestIban::remainders()
+{
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(iban::isValid(text), valid);
 }
 
-void TestIban::numericForm() {
+void TestIban::numericForm()
+{
     QCOMPARE(iban::numericForm(u"IT60X0542811101000000123456"), "33"
                                                                 "0542811101000000123456"
                                                                 "1829"
@@ -72,7 +75,8 @@ void TestIban::numericForm() {
     QCOMPARE(iban::numericForm(u"A-"), "10-");
 }
 
-void TestIban::piecesOfNineDigits() {
+void TestIban::piecesOfNineDigits()
+{
     // larger than any 64-bit integer: only the reduction in pieces can handle it
     const QString digits = "3214282912345698765432161182";
     QCOMPARE(iban::mod97(digits), 1);
@@ -86,7 +90,8 @@ void TestIban::piecesOfNineDigits() {
     QCOMPARE(iban::mod97(u""), 0);
 }
 
-void TestIban::windowLooksAsItShould() {
+void TestIban::windowLooksAsItShould()
+{
     ShownCheck<TfrmIban> s;
     QCOMPARE(s.w.windowTitle(), " Controllo IBAN");
     QCOMPARE(s.w.txtIban->objectName(), "txtIban");
@@ -95,7 +100,8 @@ void TestIban::windowLooksAsItShould() {
     QCOMPARE(QApplication::focusWidget(), s.w.txtIban);
 }
 
-void TestIban::checkInWindow_data() {
+void TestIban::checkInWindow_data()
+{
     QTest::addColumn<QString>("value");
     QTest::addColumn<RecordedMessage::Kind>("kind");
     QTest::addColumn<QString>("text");
@@ -111,7 +117,8 @@ void TestIban::checkInWindow_data() {
         << "IT60 X054281110100000012345" << RecordedMessage::Warning << kWrong;
 }
 
-void TestIban::checkInWindow() {
+void TestIban::checkInWindow()
+{
     QFETCH(QString, value);
     QFETCH(RecordedMessage::Kind, kind);
     QFETCH(QString, text);
@@ -124,7 +131,8 @@ void TestIban::checkInWindow() {
     QVERIFY(!s.w.isVisible());
 }
 
-void TestIban::wrongLengthKeepsWindowOpen_data() {
+void TestIban::wrongLengthKeepsWindowOpen_data()
+{
     QTest::addColumn<QString>("value");
     QTest::newRow("empty") << "";
     QTest::newRow("Germany, 22") << "DE89370400440532013000";
@@ -132,7 +140,8 @@ void TestIban::wrongLengthKeepsWindowOpen_data() {
     QTest::newRow("26") << "IT60X054281110100000012345";
 }
 
-void TestIban::wrongLengthKeepsWindowOpen() {
+void TestIban::wrongLengthKeepsWindowOpen()
+{
     QFETCH(QString, value);
     ShownCheck<TfrmIban> s;
     s.w.txtIban->setText(value);
@@ -145,7 +154,8 @@ void TestIban::wrongLengthKeepsWindowOpen() {
     QCOMPARE(QApplication::focusWidget(), s.w.txtIban);
 }
 
-void TestIban::typingIsUpperCasedAndStopsAtTwentySeven() {
+void TestIban::typingIsUpperCasedAndStopsAtTwentySeven()
+{
     ShownCheck<TfrmIban> s;
     QTest::keyClicks(s.w.txtIban, "it60x0542811101000000123456789");
     QCOMPARE(s.w.txtIban->text(), "IT60X0542811101000000123456");

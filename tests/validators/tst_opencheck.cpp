@@ -14,7 +14,8 @@ struct Seen {
 };
 
 // Notes the modal check window, then lets act finish it.
-void observeModal(Seen& seen, QWidget* card, std::function<void(QDialog*)> act) {
+void observeModal(Seen& seen, QWidget* card, std::function<void(QDialog*)> act)
+{
     onModal([&seen, card, act](QDialog* d) {
         seen.className = d->metaObject()->className();
         seen.ownedByCard = d->parentWidget() == card;
@@ -26,10 +27,12 @@ void observeModal(Seen& seen, QWidget* card, std::function<void(QDialog*)> act) 
     });
 }
 
-void pressChiudi(QDialog* d) {
+void pressChiudi(QDialog* d)
+{
     d->findChild<QPushButton*>("btnChiudi")->click();
 }
-void pressControlla(QDialog* d) {
+void pressControlla(QDialog* d)
+{
     d->findChild<QPushButton*>("btnControlla")->click();
 }
 } // namespace
@@ -46,7 +49,8 @@ private slots:
     void groupedIbanFromCardGivesLengthWarning();
 };
 
-void TestOpenCheck::routing_data() {
+void TestOpenCheck::routing_data()
+{
     QTest::addColumn<QString>("field");
     QTest::addColumn<FiscalCheck>("check");
     QTest::newRow("eleven digits") << "12345670587" << FiscalCheck::PartitaIva;
@@ -61,13 +65,15 @@ void TestOpenCheck::routing_data() {
     QTest::newRow("blanks") << "   " << FiscalCheck::CodiceFiscale;
 }
 
-void TestOpenCheck::routing() {
+void TestOpenCheck::routing()
+{
     QFETCH(QString, field);
     QFETCH(FiscalCheck, check);
     QCOMPARE(fiscalCheckFor(field), check);
 }
 
-void TestOpenCheck::codFiscButtonOpensTheRightWindow_data() {
+void TestOpenCheck::codFiscButtonOpensTheRightWindow_data()
+{
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("fieldName");
@@ -90,7 +96,8 @@ void TestOpenCheck::codFiscButtonOpensTheRightWindow_data() {
                            << "";
 }
 
-void TestOpenCheck::codFiscButtonOpensTheRightWindow() {
+void TestOpenCheck::codFiscButtonOpensTheRightWindow()
+{
     QFETCH(QString, field);
     QFETCH(QString, window);
     QFETCH(QString, fieldName);
@@ -108,7 +115,8 @@ void TestOpenCheck::codFiscButtonOpensTheRightWindow() {
     QVERIFY(tc.messages.shown.isEmpty());
 }
 
-void TestOpenCheck::eachOpenerShowsItsWindowWithTheTrimmedValue_data() {
+void TestOpenCheck::eachOpenerShowsItsWindowWithTheTrimmedValue_data()
+{
     QTest::addColumn<int>("opener");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("window");
@@ -129,7 +137,8 @@ void TestOpenCheck::eachOpenerShowsItsWindowWithTheTrimmedValue_data() {
                           << "L'IBAN digitato è VALIDO.";
 }
 
-void TestOpenCheck::eachOpenerShowsItsWindowWithTheTrimmedValue() {
+void TestOpenCheck::eachOpenerShowsItsWindowWithTheTrimmedValue()
+{
     QFETCH(int, opener);
     QFETCH(QString, value);
     QFETCH(QString, window);
@@ -148,7 +157,8 @@ void TestOpenCheck::eachOpenerShowsItsWindowWithTheTrimmedValue() {
     QVERIFY(card.findChildren<QDialog*>().isEmpty());
 }
 
-void TestOpenCheck::groupedIbanFromCardGivesLengthWarning() {
+void TestOpenCheck::groupedIbanFromCardGivesLengthWarning()
+{
     TestContext tc;
     QWidget card;
     Seen seen;

@@ -28,7 +28,8 @@ private slots:
     void enterMovesToControlla();
 };
 
-void TestPartitaIva::numbers_data() {
+void TestPartitaIva::numbers_data()
+{
     QTest::addColumn<QString>("number");
     QTest::addColumn<bool>("valid");
     QTest::newRow("example, Roma 1") << "12345670587" << true;
@@ -49,13 +50,15 @@ void TestPartitaIva::numbers_data() {
     QTest::newRow("empty") << "" << false;
 }
 
-void TestPartitaIva::numbers() {
+void TestPartitaIva::numbers()
+{
     QFETCH(QString, number);
     QFETCH(bool, valid);
     QCOMPARE(partitaiva::isValid(number), valid);
 }
 
-void TestPartitaIva::officeTable_data() {
+void TestPartitaIva::officeTable_data()
+{
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("line");
     const QString head = "E' stato rilasciato dall'Ufficio IVA del Comune di ";
@@ -74,13 +77,15 @@ void TestPartitaIva::officeTable_data() {
         << "E' stato rilasciato da un Ufficio IVA non presente in elenco (codice ufficio 103).";
 }
 
-void TestPartitaIva::officeTable() {
+void TestPartitaIva::officeTable()
+{
     QFETCH(QString, number);
     QFETCH(QString, line);
     QCOMPARE(partitaiva::officeLine(number), line);
 }
 
-void TestPartitaIva::officeTableHoldsOnlyItsCodes() {
+void TestPartitaIva::officeTableHoldsOnlyItsCodes()
+{
     int known = 0;
     for (int code = 0; code <= 999; ++code)
         if (partitaiva::officeName(code))
@@ -95,7 +100,8 @@ void TestPartitaIva::officeTableHoldsOnlyItsCodes() {
     QCOMPARE(*partitaiva::officeName(99), "Chiavari (Genova 2)");
 }
 
-void TestPartitaIva::windowLooksAsItShould() {
+void TestPartitaIva::windowLooksAsItShould()
+{
     ShownCheck<TfrmPartitaIva> s;
     QCOMPARE(s.w.windowTitle(), " Controllo partita IVA");
     QCOMPARE(s.w.txtPartitaIva->objectName(), "txtPartitaIva");
@@ -106,7 +112,8 @@ void TestPartitaIva::windowLooksAsItShould() {
     QVERIFY(s.w.effPartitaIva->isVisible());
 }
 
-void TestPartitaIva::checkInWindow_data() {
+void TestPartitaIva::checkInWindow_data()
+{
     QTest::addColumn<QString>("value");
     QTest::addColumn<RecordedMessage::Kind>("kind");
     QTest::addColumn<QString>("text");
@@ -123,7 +130,8 @@ void TestPartitaIva::checkInWindow_data() {
         << "a2345670587" << RecordedMessage::Warning << kWrong;
 }
 
-void TestPartitaIva::checkInWindow() {
+void TestPartitaIva::checkInWindow()
+{
     QFETCH(QString, value);
     QFETCH(RecordedMessage::Kind, kind);
     QFETCH(QString, text);
@@ -136,7 +144,8 @@ void TestPartitaIva::checkInWindow() {
     QVERIFY(!s.w.isVisible());
 }
 
-void TestPartitaIva::tenDigitsKeepWindowOpen() {
+void TestPartitaIva::tenDigitsKeepWindowOpen()
+{
     ShownCheck<TfrmPartitaIva> s;
     QTest::keyClicks(s.w.txtPartitaIva, "1234567058");
     s.w.btnControlla->setFocus();
@@ -147,7 +156,8 @@ void TestPartitaIva::tenDigitsKeepWindowOpen() {
     QCOMPARE(QApplication::focusWidget(), s.w.txtPartitaIva);
 }
 
-void TestPartitaIva::onlyDigitsCanBeTyped() {
+void TestPartitaIva::onlyDigitsCanBeTyped()
+{
     ShownCheck<TfrmPartitaIva> s;
     QTest::keyClicks(s.w.txtPartitaIva, "12a 3-4,5");
     QCOMPARE(s.w.txtPartitaIva->text(), "12345");
@@ -165,7 +175,8 @@ void TestPartitaIva::onlyDigitsCanBeTyped() {
     QCOMPARE(s.w.txtPartitaIva->text(), "12345670587");
 }
 
-void TestPartitaIva::enterMovesToControlla() {
+void TestPartitaIva::enterMovesToControlla()
+{
     ShownCheck<TfrmPartitaIva> s;
     QTest::keyClicks(s.w.txtPartitaIva, "12345670587");
     QTest::keyClick(s.w.txtPartitaIva, Qt::Key_Enter);
