@@ -2,11 +2,18 @@
 // in the same run on the same data. Usage: rotavia-bench [--records N]
 #include "Generator.h"
 
+#include "archive/CardPrintout.h"
+#include "archive/ListReport.h"
 #include "archive/RecordFile.h"
+#include "customers/ClientePrintout.h"
+#include "report/ReportRenderer.h"
 #include "customers/ClienteLine.h"
 #include "customers/ClienteRecord.h"
+#include "archive/Record.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,6 +43,17 @@ void report(const char* figure, double ms, double baseMs, const char* baseline)
     std::fflush(stdout);
 }
 
+// Writing the same number of bytes to a file, the least a document of that size costs.
+double plainWrite(const QString& path, qint64 size)
+{
+    const QByteArray bytes(size, 'x');
+    return best([&] {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != size)
+            qFatal("cannot write %s", qPrintable(path));
+    });
+}
+
 // A plain sequential read of the whole file into a 128 KiB buffer.
 double plainRead(const QString& path)
 {
@@ -56,7 +74,10 @@ double plainRead(const QString& path)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The report engine lays out text with the GUI's fonts; no window is shown.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     int records = 100000;
     const QStringList args = app.arguments();
     if (const qsizetype at = args.indexOf(QStringLiteral("--records"));
@@ -70,11 +91,58 @@ int main(int argc, char* argv[])
     const double read = plainRead(customers);
     qsizetype total = 0;
     const double scan = best([&] {
-        RecordFile(customers, kClienteSchema.size()).scan([&](const char* rec, int) {
-            total += clienteLine(rec).size();
-            return true;
-        });
+        RecordFile(customers, kClienteSchema.size())
+            .scan(
+                [&](const char* rec, int) {
+                    total += clienteLine(rec).size();
+                    return true;
+                },
+                clienteLineFields());
     });
     report("customer scan with search lines", scan, read, "plain read");
+
+    // The customer card as PDF, filled from the first record.
+    const QByteArray first = RecordFile(customers, kClienteSchema.size()).read(0);
+    const QString cardPdf = dir.filePath(QStringLiteral("Cliente.pdf"));
+    const auto field = [&](const char* name) {
+        return record::text(first, kClienteSchema.ref(name));
+    };
+    const double card = best([&] {
+        ReportDocument doc = cardLayout();
+        fillCard(doc, QString::fromUtf8(clienteTitle), clientePrintout(field),
+                 QDateTime::currentDateTime());
+        if (!writeReportPdf(doc, cardPdf))
+            qFatal("cannot write the card PDF");
+    });
+    const qint64 cardSize = QFileInfo(cardPdf).size();
+    const QByteArray cardFigure =
+        QStringLiteral("customer card PDF, %1 KB").arg(cardSize / 1024.0, 0, 'f', 1).toUtf8();
+    report(cardFigure.constData(), card,
+           plainWrite(dir.filePath(QStringLiteral("plain.bin")), cardSize),
+           "plain write of as many bytes");
+
+    // The list report of 10 000 search lines.
+    QStringList lines;
+    RecordFile(customers, kClienteSchema.size()).scan([&](const char* rec, int index) {
+        lines << clienteLine(rec);
+        return index + 1 < 10000;
+    });
+    const QString listPdf = dir.filePath(QStringLiteral("Lista.pdf"));
+    const double list = best(
+        [&] {
+            if (!writeReportPdf(
+                    listReport(QStringLiteral("Riepilogo Clienti"), lines, QDate::currentDate()),
+                    listPdf))
+                qFatal("cannot write the list PDF");
+        },
+        2);
+    const qint64 listSize = QFileInfo(listPdf).size();
+    const QByteArray listFigure = QStringLiteral("list report PDF of %1 lines, %2 KB")
+                                      .arg(lines.size())
+                                      .arg(listSize / 1024.0, 0, 'f', 0)
+                                      .toUtf8();
+    report(listFigure.constData(), list,
+           plainWrite(dir.filePath(QStringLiteral("plain.bin")), listSize),
+           "plain write of as many bytes");
     return total > 0 ? 0 : 1;
 }

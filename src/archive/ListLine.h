@@ -10,6 +10,9 @@ QString column(QStringView text, int n);
 // so a scan makes exactly one string per listed record.
 class LineBuilder {
 public:
+    // User-provided, so that even LineBuilder() leaves the buffer unwritten.
+    LineBuilder() {}
+
     LineBuilder& column(QByteArrayView stored, int n);
     // The stored text trimmed, in full.
     LineBuilder& text(QByteArrayView stored);

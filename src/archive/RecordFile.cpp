@@ -117,7 +117,21 @@ int RecordFile::append(const QByteArray& buffer) const
     return number;
 }
 
-void RecordFile::scan(const Visitor& visit) const
+namespace {
+
+// How many records ahead the hot fields are fetched.
+constexpr qint64 kPrefetchDistance = 16;
+
+void prefetch(const char* record, std::span<const FieldRef> hot)
+{
+    for (const FieldRef& f : hot)
+        for (int at = f.offset; at <= f.offset + f.capacity; at += 64)
+            __builtin_prefetch(record + at);
+}
+
+} // namespace
+
+void RecordFile::scan(const Visitor& visit, std::span<const FieldRef> hot) const
 {
     QFile file(m_path);
     openOrCreate(file);
@@ -130,10 +144,14 @@ void RecordFile::scan(const Visitor& visit) const
         uchar* map = file.map(first * m_size, n * m_size);
         if (!map)
             throw ArchiveError("cannot map archive");
+        populateMapping(map, n * m_size);
         const char* at = reinterpret_cast<const char*>(map);
         bool goOn = true;
-        for (qint64 i = 0; i < n && goOn; ++i)
+        for (qint64 i = 0; i < n && goOn; ++i) {
+            if (!hot.empty() && i + kPrefetchDistance < n)
+                prefetch(at + (i + kPrefetchDistance) * m_size, hot);
             goOn = visit(at + i * m_size, static_cast<int>(first + i));
+        }
         file.unmap(map);
         if (!goOn)
             break;

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include "archive/RecordSchema.h"
+
 #include <functional>
+#include <span>
 #include <stdexcept>
 
 // The text every card window shows when an archive cannot be used.
@@ -45,8 +48,10 @@ public:
 
     // Hands every record in file order to visit as a view of its bytes, valid only during the
     // call; visit returns false to stop early. The file is mapped in large windows.
+    // The fields a caller reads can be named in hot: they are fetched into the processor cache
+    // a few records ahead, which keeps a scan over large records from waiting on memory.
     using Visitor = std::function<bool(const char* record, int index)>;
-    void scan(const Visitor& visit) const;
+    void scan(const Visitor& visit, std::span<const FieldRef> hot = {}) const;
 
     // How long an operation waits for another copy of the program to release the file.
     static int lockTimeoutMs;

@@ -10,7 +10,13 @@ const FieldRef kRecapito = kClienteSchema.ref("txtRecapito");
 const FieldRef kMarca = kClienteSchema.ref("txtMarca");
 const FieldRef kTarga = kClienteSchema.ref("txtTarga");
 const FieldRef kNote = kClienteSchema.ref("txtNote");
+const FieldRef kLineFields[] = {kCliente, kRecapito, kMarca, kTarga, kNote};
 } // namespace
+
+std::span<const FieldRef> clienteLineFields()
+{
+    return kLineFields;
+}
 
 QString clienteLine(const char* rec)
 {

@@ -54,3 +54,26 @@ void unlockFile(QFile& file)
     ::flock(file.handle(), LOCK_UN);
 #endif
 }
+
+#ifdef Q_OS_WIN
+void populateMapping(const void* address, long long length)
+{
+    WIN32_MEMORY_RANGE_ENTRY range{const_cast<void*>(address), SIZE_T(length)};
+    PrefetchVirtualMemory(GetCurrentProcess(), 1, &range, 0);
+}
+#else
+#include <sys/mman.h>
+#include <unistd.h>
+
+void populateMapping(const void* address, long long length)
+{
+#ifndef MADV_POPULATE_READ
+#define MADV_POPULATE_READ 22
+#endif
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const auto start = reinterpret_cast<quintptr>(address) & ~quintptr(page - 1);
+    const auto end = reinterpret_cast<quintptr>(address) + quintptr(length);
+    // Older kernels answer EINVAL; the scan then faults page by page as before.
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_READ);
+}
+#endif
