@@ -81,7 +81,7 @@ protected:
         return false;
     }
 
-private:
+public:
     void rewrite(FieldRule::Casing casing)
     {
         if (casing == FieldRule::None)
@@ -94,6 +94,7 @@ private:
         m_edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(now.size())));
     }
 
+private:
     QLineEdit* m_edit;
     FieldRule m_rule;
 };
@@ -102,7 +103,12 @@ private:
 
 void applyFieldRule(QLineEdit* edit, const FieldRule& rule, QWidget* keySource)
 {
-    (keySource ? keySource : edit)->installEventFilter(new RuleFilter(edit, rule));
+    auto* filter = new RuleFilter(edit, rule);
+    (keySource ? keySource : edit)->installEventFilter(filter);
+    // A paste from the context menu releases no key: it gets the same casing as typing.
+    if (rule.onKeyRelease != FieldRule::None)
+        QObject::connect(edit, &QLineEdit::textEdited, filter,
+                         [filter, casing = rule.onKeyRelease] { filter->rewrite(casing); });
     // A paste must not bring in what the key filter would have refused.
     if (rule.keys == FieldRule::Digits)
         edit->setValidator(

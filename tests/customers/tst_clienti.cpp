@@ -411,6 +411,11 @@ void TestClienti::pastedLettersRefusedInDigitFields()
     QCOMPARE(iva->text(), QString());
     iva->insert(QStringLiteral("0123"));
     QCOMPARE(iva->text(), QStringLiteral("0123"));
+    // A paste into an upper-case field gets the casing typing would have given it.
+    QLineEdit* code = field("txtCodFisc");
+    code->setFocus();
+    code->insert(QStringLiteral(" rssmra80a01 "));
+    QCOMPARE(code->text(), QStringLiteral("RSSMRA80A01"));
 }
 
 void TestClienti::enterOrderCyclesAndFramesFollowFocus()
