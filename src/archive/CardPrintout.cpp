@@ -17,12 +17,7 @@ QString rowName(const char* prefix, int row)
 ReportObject text(const QString& name, QRectF rect, qreal size, QColor color, QColor fill,
                   Qt::Alignment alignment, const QString& placeholder)
 {
-    ReportObject o;
-    o.kind = ReportObject::Text;
-    o.name = name;
-    o.rect = rect;
-    o.fontFamily = QStringLiteral("Arial");
-    o.pointSize = size;
+    ReportObject o = textBox(name, rect, QStringLiteral("Arial"), size);
     o.color = color;
     o.fill = fill;
     o.alignment = alignment;

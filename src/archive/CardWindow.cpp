@@ -39,9 +39,9 @@ void clearsHint(QWidget* w)
 
 } // namespace
 
-CardWindow::CardWindow(Context& ctx, CardSpec spec, const QString& caption, QWidget* parent)
-    : WorkWindow(ctx, caption, QSize(995, 692), parent), m_spec(std::move(spec)),
-      m_buffer(m_spec.schema->size(), '\0')
+CardWindow::CardWindow(Context& ctx, CardTables tables, const QString& caption, QWidget* parent)
+    : WorkWindow(ctx, caption, QSize(995, 692), parent), m_tables(std::move(tables)),
+      m_buffer(m_tables.schema->size(), '\0')
 {
     auto* grid = new QGridLayout(panel());
     grid->setContentsMargins(10, 10, 10, 10);
@@ -199,7 +199,7 @@ void CardWindow::finishLayout()
 {
     m_sections->addStretch(1);
     m_commands->addStretch(1);
-    const RecordSchema& schema = *m_spec.schema;
+    const RecordSchema& schema = *m_tables.schema;
     for (int i = 0; i < schema.count(); ++i) {
         const QString name = QString::fromLatin1(schema.field(i).name.data(),
                                                  qsizetype(schema.field(i).name.size()));
@@ -215,26 +215,27 @@ void CardWindow::finishLayout()
             e->setMaxLength(schema.field(i).capacity);
         m_bound.append(w);
     }
-    for (auto it = m_spec.rules.cbegin(); it != m_spec.rules.cend(); ++it) {
+    for (auto it = m_tables.rules.cbegin(); it != m_tables.rules.cend(); ++it) {
         QWidget* w = control(it.key());
         if (QLineEdit* e = editOf(w))
             applyFieldRule(e, it.value(), w == e ? nullptr : w);
     }
-    for (const QString& name : m_spec.enterOrder) {
+    for (const QString& name : m_tables.enterOrder) {
         QWidget* w = control(name);
         Q_ASSERT(w);
         m_enter.append(w);
         w->installEventFilter(this);
     }
     QWidget* previous = nullptr;
-    for (const QString& name : m_spec.tabOrder.isEmpty() ? m_spec.enterOrder : m_spec.tabOrder) {
+    for (const QString& name :
+         m_tables.tabOrder.isEmpty() ? m_tables.enterOrder : m_tables.tabOrder) {
         QWidget* w = control(name);
         if (previous && w)
             setTabOrder(previous, w);
         previous = w;
     }
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (m_spec.hints.contains(w->objectName()) || w->property(kClearsHint).toBool())
+        if (m_tables.hints.contains(w->objectName()) || w->property(kClearsHint).toBool())
             w->installEventFilter(this);
     }
     installEventFilter(this);
@@ -262,7 +263,8 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Enter:
     case QEvent::MouseMove:
-        if (const auto hint = m_spec.hints.constFind(w->objectName()); hint != m_spec.hints.cend())
+        if (const auto hint = m_tables.hints.constFind(w->objectName());
+            hint != m_tables.hints.cend())
             m_info->setText(*hint);
         else if (w->property(kClearsHint).toBool())
             m_info->clear();
@@ -275,7 +277,7 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
 
 QString CardWindow::archivePath() const
 {
-    return m_ctx.path(m_spec.archiveName);
+    return m_ctx.path(m_tables.archiveName);
 }
 
 QString CardWindow::position() const
@@ -311,7 +313,7 @@ void CardWindow::setFieldText(const QString& name, const QString& text)
 
 void CardWindow::loadRecord(const QByteArray& rec)
 {
-    const RecordSchema& schema = *m_spec.schema;
+    const RecordSchema& schema = *m_tables.schema;
     for (int i = 0; i < schema.count(); ++i) {
         QWidget* w = m_bound[i];
         if (schema.field(i).kind == FieldKind::YesNo) {
@@ -332,7 +334,7 @@ void CardWindow::loadRecord(const QByteArray& rec)
 
 void CardWindow::buildRecord()
 {
-    const RecordSchema& schema = *m_spec.schema;
+    const RecordSchema& schema = *m_tables.schema;
     m_buffer.resize(schema.size());
     char* rec = m_buffer.data();
     for (int i = 0; i < schema.count(); ++i) {
@@ -353,7 +355,7 @@ void CardWindow::buildRecord()
 
 void CardWindow::archiveFailed()
 {
-    if (m_spec.failureAsWarning)
+    if (m_tables.failureAsWarning)
         m_ctx.messages.warning(this, kArchiveMessage);
     else
         m_ctx.messages.error(this, kArchiveMessage);
@@ -362,7 +364,7 @@ void CardWindow::archiveFailed()
 void CardWindow::readNumber(int number)
 {
     QByteArray rec;
-    RecordFile(archivePath(), m_spec.schema->size())
+    RecordFile(archivePath(), m_tables.schema->size())
         .operate(RecordFile::Access::Read, [&](ArchiveSession& s) { s.read(number - 1, rec); });
     m_buffer = rec;
     loadRecord(rec);
@@ -372,7 +374,7 @@ void CardWindow::readNumber(int number)
 void CardWindow::first()
 {
     try {
-        const int n = RecordFile(archivePath(), m_spec.schema->size()).count();
+        const int n = RecordFile(archivePath(), m_tables.schema->size()).count();
         if (n == 0) {
             m_ctx.messages.information(this, kNoCards);
             return;
@@ -386,7 +388,7 @@ void CardWindow::first()
 void CardWindow::last()
 {
     try {
-        const int n = RecordFile(archivePath(), m_spec.schema->size()).count();
+        const int n = RecordFile(archivePath(), m_tables.schema->size()).count();
         if (n == 0) {
             m_ctx.messages.information(this, kNoCards);
             return;
@@ -400,7 +402,7 @@ void CardWindow::last()
 void CardWindow::next()
 {
     try {
-        RecordFile file(archivePath(), m_spec.schema->size());
+        RecordFile file(archivePath(), m_tables.schema->size());
         if (position().isEmpty())
             setPosition(QStringLiteral("0"));
         const int p = position().toInt();
@@ -427,7 +429,7 @@ void CardWindow::next()
 void CardWindow::previous()
 {
     try {
-        RecordFile file(archivePath(), m_spec.schema->size());
+        RecordFile file(archivePath(), m_tables.schema->size());
         const QString label = position();
         bool stored = false;
         const int p = label.toInt(&stored);
@@ -505,7 +507,7 @@ void CardWindow::duplicate()
             l->clear();
     setPosition(QString());
     try {
-        RecordFile(archivePath(), m_spec.schema->size()).count();
+        RecordFile(archivePath(), m_tables.schema->size()).count();
     } catch (const ArchiveError&) {
         archiveFailed();
         return;
@@ -520,7 +522,7 @@ void CardWindow::duplicate()
 
 void CardWindow::save()
 {
-    for (const auto& [name, message] : m_spec.mandatory) {
+    for (const auto& [name, message] : m_tables.mandatory) {
         if (fieldText(name).isEmpty()) {
             m_ctx.messages.warning(this, message);
             focusField(name);
@@ -531,7 +533,7 @@ void CardWindow::save()
         return;
     const QString label = position();
     try {
-        RecordFile file(archivePath(), m_spec.schema->size());
+        RecordFile file(archivePath(), m_tables.schema->size());
         buildRecord();
         if (!label.isEmpty()) {
             const int p = label.toInt();

@@ -19,7 +19,7 @@ class QVBoxLayout;
 
 // What makes one card window different from another: its archive, its fields' order and rules,
 // its mandatory fields, its hints.
-struct CardSpec {
+struct CardTables {
     const RecordSchema* schema = nullptr;
     QString archiveName;    // a file of the program folder
     QStringList enterOrder; // the first one gets the focus on show, New and Duplicate
@@ -45,7 +45,7 @@ struct CardField {
 class CardWindow : public WorkWindow {
     Q_OBJECT
 public:
-    CardWindow(Context& ctx, CardSpec spec, const QString& caption, QWidget* parent = nullptr);
+    CardWindow(Context& ctx, CardTables tables, const QString& caption, QWidget* parent = nullptr);
 
     void first();
     void last();
@@ -63,7 +63,7 @@ public:
     // Shows a whole record as the search window's import does.
     void showRecord(const QByteArray& record, int number);
 
-    const CardSpec& spec() const { return m_spec; }
+    const CardTables& tables() const { return m_tables; }
 
 protected:
     // Layout helpers for the subclass constructor.
@@ -93,7 +93,7 @@ private:
     void readNumber(int number);
     void focusFirst();
 
-    CardSpec m_spec;
+    CardTables m_tables;
     QByteArray m_buffer;
     QVBoxLayout* m_sections = nullptr;
     QVBoxLayout* m_commands = nullptr;

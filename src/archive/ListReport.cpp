@@ -10,12 +10,7 @@ constexpr qreal lineUnits = 12.822;
 
 ReportObject band(const QString& name, QRectF rect, qreal size)
 {
-    ReportObject o;
-    o.kind = ReportObject::Text;
-    o.name = name;
-    o.rect = rect;
-    o.fontFamily = QStringLiteral("Verdana");
-    o.pointSize = size;
+    ReportObject o = textBox(name, rect, QStringLiteral("Verdana"), size);
     o.bold = true;
     o.color = Qt::white;
     o.fill = slateGrey;

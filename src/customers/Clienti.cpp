@@ -10,47 +10,48 @@
 
 const QString TfrmClienti::kHelpTopic = QStringLiteral("Applicazione Anagrafica Clienti.");
 
-CardSpec clientiCardSpec()
+CardTables clientiCardTables()
 {
-    CardSpec spec;
-    spec.schema = &kClienteSchema;
-    spec.archiveName = QString::fromLatin1(kClientiFile);
-    spec.enterOrder = {QStringLiteral("txtCliente"),
-                       QStringLiteral("txtDataNasc"),
-                       QStringLiteral("txtComuneNasc"),
-                       QStringLiteral("txtProvNasc"),
-                       QStringLiteral("txtSesso"),
-                       QStringLiteral("txtRecapito"),
-                       QStringLiteral("txtIndirizzoRes"),
-                       QStringLiteral("txtProvRes"),
-                       QStringLiteral("txtComuneRes"),
-                       QStringLiteral("txtCapRes"),
-                       QStringLiteral("txtEstremi"),
-                       QStringLiteral("txtTelCasa"),
-                       QStringLiteral("txtTelUff"),
-                       QStringLiteral("txtTelCel"),
-                       QStringLiteral("txtFax"),
-                       QStringLiteral("txtEmail"),
-                       QStringLiteral("txtCodFisc"),
-                       QStringLiteral("txtCarta"),
-                       QStringLiteral("txtScadeCarta"),
-                       QStringLiteral("txtPartitaIva"),
-                       QStringLiteral("txtIban"),
-                       QStringLiteral("txtVeicolo"),
-                       QStringLiteral("txtMarca"),
-                       QStringLiteral("txtColore"),
-                       QStringLiteral("txtImmatricolazione"),
-                       QStringLiteral("txtAlimentazione"),
-                       QStringLiteral("txtTarga"),
-                       QStringLiteral("txtQuestioni"),
-                       QStringLiteral("txtNote")};
-    spec.tabOrder = spec.enterOrder;
-    spec.tabOrder.insert(spec.tabOrder.indexOf(QStringLiteral("txtNote")),
-                         QStringLiteral("chkRicontatta"));
-    spec.mandatory = {{QStringLiteral("txtCliente"),
-                       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il "
-                                      "nome del Cliente.")}};
-    spec.hints = {
+    CardTables tables;
+    tables.schema = &kClienteSchema;
+    tables.archiveName = QString::fromLatin1(kClientiFile);
+    tables.enterOrder = {QStringLiteral("txtCliente"),
+                         QStringLiteral("txtDataNasc"),
+                         QStringLiteral("txtComuneNasc"),
+                         QStringLiteral("txtProvNasc"),
+                         QStringLiteral("txtSesso"),
+                         QStringLiteral("txtRecapito"),
+                         QStringLiteral("txtIndirizzoRes"),
+                         QStringLiteral("txtProvRes"),
+                         QStringLiteral("txtComuneRes"),
+                         QStringLiteral("txtCapRes"),
+                         QStringLiteral("txtEstremi"),
+                         QStringLiteral("txtTelCasa"),
+                         QStringLiteral("txtTelUff"),
+                         QStringLiteral("txtTelCel"),
+                         QStringLiteral("txtFax"),
+                         QStringLiteral("txtEmail"),
+                         QStringLiteral("txtCodFisc"),
+                         QStringLiteral("txtCarta"),
+                         QStringLiteral("txtScadeCarta"),
+                         QStringLiteral("txtPartitaIva"),
+                         QStringLiteral("txtIban"),
+                         QStringLiteral("txtVeicolo"),
+                         QStringLiteral("txtMarca"),
+                         QStringLiteral("txtColore"),
+                         QStringLiteral("txtImmatricolazione"),
+                         QStringLiteral("txtAlimentazione"),
+                         QStringLiteral("txtTarga"),
+                         QStringLiteral("txtQuestioni"),
+                         QStringLiteral("txtNote")};
+    tables.tabOrder = tables.enterOrder;
+    tables.tabOrder.insert(tables.tabOrder.indexOf(QStringLiteral("txtNote")),
+                           QStringLiteral("chkRicontatta"));
+    tables.mandatory = {
+        {QStringLiteral("txtCliente"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il "
+                        "nome del Cliente.")}};
+    tables.hints = {
         {QStringLiteral("cmdNuovo"),
          QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
         {QStringLiteral("cmdDuplica"),
@@ -88,7 +89,7 @@ CardSpec clientiCardSpec()
     const FieldRule upper{FieldRule::Upper, FieldRule::None, FieldRule::AllKeys};
     const FieldRule trimUpper{FieldRule::TrimUpper, FieldRule::None, FieldRule::AllKeys};
     const FieldRule digits{FieldRule::None, FieldRule::None, FieldRule::Digits};
-    spec.rules = {
+    tables.rules = {
         {QStringLiteral("txtProvNasc"), province},
         {QStringLiteral("txtProvRes"), province},
         {QStringLiteral("txtSesso"), upper},
@@ -101,11 +102,11 @@ CardSpec clientiCardSpec()
         {QStringLiteral("txtCarta"), digits},
         {QStringLiteral("txtPartitaIva"), digits},
     };
-    return spec;
+    return tables;
 }
 
 TfrmClienti::TfrmClienti(Context& ctx, QWidget* parent)
-    : CardWindow(ctx, clientiCardSpec(), QStringLiteral(" Rotavia - Anagrafica Clienti"), parent)
+    : CardWindow(ctx, clientiCardTables(), QStringLiteral(" Rotavia - Anagrafica Clienti"), parent)
 {
     setObjectName(QStringLiteral("frmClienti"));
     auto field = [](const char* name, const char* caption, int stretch = 1) {

@@ -15,4 +15,4 @@ private:
 };
 
 // The card's fixed tables: Enter order, hints, key rules, mandatory field.
-CardSpec clientiCardSpec();
+CardTables clientiCardTables();

@@ -65,3 +65,14 @@ QSizeF ReportDocument::contentSize() const
     const QSizeF paper = paperSize();
     return {paper.width() - 2 * margin, paper.height() - 2 * margin};
 }
+
+ReportObject textBox(const QString& name, QRectF rect, const QString& fontFamily, qreal pointSize)
+{
+    ReportObject o;
+    o.kind = ReportObject::Text;
+    o.name = name;
+    o.rect = rect;
+    o.fontFamily = fontFamily;
+    o.pointSize = pointSize;
+    return o;
+}

@@ -32,6 +32,9 @@ struct ReportObject {
     QString pictureResource; // the picture stored with the layout, used while image is null
 };
 
+// A text box in a font of the given family and size; the other settings are the defaults.
+ReportObject textBox(const QString& name, QRectF rect, const QString& fontFamily, qreal pointSize);
+
 // A band that appears once; its objects are placed inside it.
 struct ReportBand {
     qreal height = 0; // mm

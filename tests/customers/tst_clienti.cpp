@@ -420,14 +420,14 @@ void TestClienti::pastedLettersRefusedInDigitFields()
 
 void TestClienti::enterOrderCyclesAndFramesFollowFocus()
 {
-    const CardSpec spec = clientiCardSpec();
-    QCOMPARE(spec.enterOrder.size(), 29);
+    const CardTables tables = clientiCardTables();
+    QCOMPARE(tables.enterOrder.size(), 29);
     QWidget* first = field("txtCliente");
     first->setFocus();
     QVERIFY(m_card->findChild<QWidget*>(QStringLiteral("effCliente"))->isVisible());
-    for (int i = 1; i <= spec.enterOrder.size(); ++i) {
+    for (int i = 1; i <= tables.enterOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        const QString expected = spec.enterOrder[i % spec.enterOrder.size()];
+        const QString expected = tables.enterOrder[i % tables.enterOrder.size()];
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(focus->objectName() == expected ||
                      (focus->parentWidget() && focus->parentWidget()->objectName() == expected),
