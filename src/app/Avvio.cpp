@@ -76,7 +76,7 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
     titles->setSpacing(0);
     auto* title = new QLabel(panel);
     title->setObjectName(QStringLiteral("icoTitolo"));
-    title->setPixmap(QIcon(QStringLiteral(":/pictures/wordmark.svg")).pixmap(210, 56));
+    title->setPixmap(QIcon(QStringLiteral(":/pictures/wordmark-chiaro.svg")).pixmap(210, 56));
     titles->addWidget(title);
     auto* subtitle = new QLabel(
         QStringLiteral("Gestione autosalone: clienti, veicoli, ricambi, contratti e scadenze"),
