@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -235,8 +236,10 @@ void CardWindow::finishLayout()
         previous = w;
     }
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (m_tables.hints.contains(w->objectName()) || w->property(kClearsHint).toBool())
+        if (m_tables.hints.contains(w->objectName()) || w->property(kClearsHint).toBool()) {
+            w->setMouseTracking(true);
             w->installEventFilter(this);
+        }
     }
     installEventFilter(this);
 }
@@ -261,14 +264,19 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    case QEvent::Enter:
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: { // only a move: a window opening under the mouse keeps its line
         if (const auto hint = m_tables.hints.constFind(w->objectName());
-            hint != m_tables.hints.cend())
+            hint != m_tables.hints.cend()) {
             m_info->setText(*hint);
-        else if (w->property(kClearsHint).toBool())
+            break;
+        }
+        // A move over a field or a caption reaches the frame behind it too: it changes nothing.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        QWidget* under = w->childAt(at);
+        if (w->property(kClearsHint).toBool() && (!under || under->property(kClearsHint).toBool()))
             m_info->clear();
         break;
+    }
     default:
         break;
     }

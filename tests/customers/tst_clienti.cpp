@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -443,20 +444,32 @@ void TestClienti::enterOrderCyclesAndFramesFollowFocus()
 void TestClienti::hintsFollowTheMouse()
 {
     auto* info = m_card->findChild<QLabel*>(QStringLiteral("panInfo"));
+    const QString ready = QStringLiteral("Pronto per archiviare una nuova scheda...");
+    // Opening under the mouse is no move.
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(field<QToolButton>("cmdRicontatta"), &enter);
+    QApplication::sendEvent(m_card->panel(), &enter);
+    QCOMPARE(info->text(), ready);
+    const auto moveOver = [](QWidget* w) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    };
+    moveOver(field<QToolButton>("cmdRicontatta"));
     QCOMPARE(info->text(), QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare."));
-    QApplication::sendEvent(field("txtNote"), &enter);
+    moveOver(field("txtNote"));
     QCOMPARE(info->text(), QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare."));
-    QApplication::sendEvent(field<QCheckBox>("chkRicontatta"), &enter);
+    moveOver(field<QCheckBox>("chkRicontatta"));
     QCOMPARE(info->text(),
              QStringLiteral("Annota che il Cliente è da ricontattare per questioni in sospeso."));
-    QTest::mouseMove(m_card->panel(), QPoint(2, 2));
-    QApplication::sendEvent(m_card->panel(), &enter);
+    moveOver(m_card->panel());
     QCOMPARE(info->text(), QString());
-    QApplication::sendEvent(field<QToolButton>("cmdUltimo"), &enter);
+    moveOver(field<QToolButton>("cmdUltimo"));
     QCOMPARE(info->text(), QStringLiteral("Visualizza l'ultima scheda in archivio."));
-    QApplication::sendEvent(field<QLabel>("lblPosizione"), &enter);
+    moveOver(field<QLabel>("lblPosizione"));
+    QCOMPARE(info->text(), QString());
+    moveOver(field<QToolButton>("btnIban"));
+    QCOMPARE(info->text(), QStringLiteral("Controlla l'IBAN."));
+    moveOver(m_card.get());
     QCOMPARE(info->text(), QString());
 }
 
