@@ -9,7 +9,7 @@ public:
     TfrmCarta(Context& ctx, QWidget* owner);
 
     QLineEdit* const txtNumero;
-    validators::FocusFrame* const effNumero;
+    HighlightFrame* const effNumero;
 
 protected:
     void check() override;

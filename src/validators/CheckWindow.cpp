@@ -10,8 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QValidator>
@@ -66,23 +64,12 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-void FocusFrame::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(255, 255, 0));
-    QLinearGradient border(0, 0, 0, height());
-    border.setColorAt(0, QColor(255, 255, 0));
-    border.setColorAt(1, Qt::white);
-    p.setPen(QPen(QBrush(border), 2));
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-}
-
 CheckWindow::CheckWindow(Context& ctx, QWidget* owner, const CheckWindowLook& look)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       imgLogo(makeLogo(this, look.icon)), lblIstruzioni(new QLabel(look.instruction, this)),
       btnControlla(makeButton(this, "btnControlla", QStringLiteral("Controlla"))),
       btnChiudi(makeButton(this, "btnChiudi", QStringLiteral("Chiudi"))), m_ctx(ctx), m_look(look),
-      m_frame(new FocusFrame(this)), m_field(new QLineEdit(this))
+      m_frame(new HighlightFrame(this)), m_field(new QLineEdit(this))
 {
     setWindowTitle(look.caption);
     setAutoFillBackground(true);

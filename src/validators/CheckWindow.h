@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/FieldBox.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -9,15 +11,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace validators {
-
-// The yellow frame behind a field, shown while the field has the focus.
-class FocusFrame final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // What sets one check window apart from the others.
 struct CheckWindowLook {
@@ -47,7 +40,7 @@ protected:
 
     virtual void check() = 0;
     QLineEdit* field() const { return m_field; }
-    FocusFrame* frame() const { return m_frame; }
+    HighlightFrame* frame() const { return m_frame; }
     Context& m_ctx;
 
     void showEvent(QShowEvent* event) override;
@@ -58,7 +51,7 @@ private:
     void normaliseText();
 
     CheckWindowLook m_look;
-    FocusFrame* m_frame;
+    HighlightFrame* m_frame;
     QLineEdit* m_field;
 };
 

@@ -9,7 +9,7 @@ public:
     TfrmCodFisc(Context& ctx, QWidget* owner);
 
     QLineEdit* const txtCodFisc;
-    validators::FocusFrame* const effCodFisc;
+    HighlightFrame* const effCodFisc;
 
 protected:
     void check() override;

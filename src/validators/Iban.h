@@ -9,7 +9,7 @@ public:
     TfrmIban(Context& ctx, QWidget* owner);
 
     QLineEdit* const txtIban;
-    validators::FocusFrame* const effIban;
+    HighlightFrame* const effIban;
 
 protected:
     void check() override;

@@ -9,7 +9,7 @@ public:
     TfrmPartitaIva(Context& ctx, QWidget* owner);
 
     QLineEdit* const txtPartitaIva;
-    validators::FocusFrame* const effPartitaIva;
+    HighlightFrame* const effPartitaIva;
 
 protected:
     void check() override;
