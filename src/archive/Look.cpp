@@ -114,6 +114,7 @@ QToolButton* commandButton(const QString& name, const QString& caption, const QS
     b->setFixedSize(148, 32);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus); // a picture: Tab and Enter stay among the fields
     b->setFont(verdana(9, true));
     b->setStyleSheet(QStringLiteral(
         "QToolButton { color: #1F3F5F; background: #F4F7FA; border: 1px solid #C9D6E2;"

@@ -435,6 +435,15 @@ void TestClienti::enterOrderCyclesAndFramesFollowFocus()
                  qPrintable(expected));
     }
     QCOMPARE(QApplication::focusWidget(), first);
+    // Tab goes the same way, with the check box between the pending issues and the notes.
+    field("txtQuestioni")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), field<QCheckBox>("chkRicontatta"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), field("txtNote"));
+    field("txtCliente")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), field("txtDataNasc"));
     field("txtNote")->setFocus();
     QVERIFY(!m_card->findChild<QWidget*>(QStringLiteral("effCliente"))->isVisible());
     QVERIFY(m_card->findChild<QWidget*>(QStringLiteral("effNote"))->isVisible());
