@@ -1,5 +1,6 @@
 #include "archive/CardWindow.h"
 
+#include "archive/ControlBinding.h"
 #include "archive/Cp1252.h"
 
 #include "archive/FieldBox.h"
@@ -300,65 +301,12 @@ void CardWindow::setPosition(const QString& text)
 
 QString CardWindow::fieldText(const QString& name) const
 {
-    QWidget* w = control(name);
-    if (QLineEdit* e = editOf(w))
-        return trimControls(e->text());
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return trimControls(l->text());
-    return {};
+    return trimControls(binding::text(control(name)));
 }
 
 void CardWindow::setFieldText(const QString& name, const QString& text)
 {
-    QWidget* w = control(name);
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        c->setEditText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(text);
-}
-
-void CardWindow::loadRecord(const QByteArray& rec)
-{
-    const RecordSchema& schema = *m_tables.schema;
-    for (int i = 0; i < schema.count(); ++i) {
-        QWidget* w = m_bound[i];
-        if (schema.field(i).kind == FieldKind::YesNo) {
-            if (const auto v = record::yesNo(rec.constData(), schema.ref(i)))
-                if (auto* c = qobject_cast<QCheckBox*>(w))
-                    c->setChecked(*v);
-            continue;
-        }
-        const QString value = record::text(rec, schema.ref(i));
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            c->setEditText(value);
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setText(value);
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(value);
-    }
-}
-
-void CardWindow::buildRecord()
-{
-    const RecordSchema& schema = *m_tables.schema;
-    m_buffer.resize(schema.size());
-    char* rec = m_buffer.data();
-    for (int i = 0; i < schema.count(); ++i) {
-        QWidget* w = m_bound[i];
-        if (schema.field(i).kind == FieldKind::YesNo) {
-            auto* c = qobject_cast<QCheckBox*>(w);
-            record::setYesNo(rec, schema.ref(i), c && c->isChecked());
-            continue;
-        }
-        QString value;
-        if (QLineEdit* e = editOf(w))
-            value = e->text();
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            value = l->text();
-        record::setText(rec, schema.ref(i), value);
-    }
+    binding::setText(control(name), text);
 }
 
 void CardWindow::archiveFailed()
@@ -375,7 +323,7 @@ void CardWindow::readNumber(int number)
     RecordFile(archivePath(), m_tables.schema->size())
         .operate(RecordFile::Access::Read, [&](ArchiveSession& s) { s.read(number - 1, rec); });
     m_buffer = rec;
-    loadRecord(rec);
+    binding::load(m_bound, *m_tables.schema, rec);
     setPosition(QString::number(number));
 }
 
@@ -426,7 +374,7 @@ void CardWindow::next()
             m_ctx.messages.information(this, kNoCards);
         } else if (p < n) {
             m_buffer = rec;
-            loadRecord(rec);
+            binding::load(m_bound, *m_tables.schema, rec);
             setPosition(QString::number(p + 1));
         }
     } catch (const ArchiveError&) {
@@ -460,7 +408,7 @@ void CardWindow::previous()
             return;
         }
         m_buffer = rec;
-        loadRecord(rec);
+        binding::load(m_bound, *m_tables.schema, rec);
         setPosition(QString::number(shown));
     } catch (const ArchiveError&) {
         archiveFailed();
@@ -469,18 +417,8 @@ void CardWindow::previous()
 
 void CardWindow::clearCard()
 {
-    for (QWidget* w : m_bound) {
-        if (auto* c = qobject_cast<QComboBox*>(w)) {
-            c->setCurrentIndex(-1);
-            c->clearEditText();
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->clear();
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            l->clear();
-        } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
-            k->setChecked(false);
-        }
-    }
+    for (QWidget* w : m_bound)
+        binding::clear(w);
     setPosition(QString());
 }
 
@@ -511,8 +449,8 @@ void CardWindow::duplicate()
         return;
     }
     for (QWidget* w : m_bound)
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->clear();
+        if (qobject_cast<QLabel*>(w))
+            binding::clear(w);
     setPosition(QString());
     try {
         RecordFile(archivePath(), m_tables.schema->size()).count();
@@ -542,7 +480,7 @@ void CardWindow::save()
     const QString label = position();
     try {
         RecordFile file(archivePath(), m_tables.schema->size());
-        buildRecord();
+        binding::build(m_bound, *m_tables.schema, m_buffer);
         if (!label.isEmpty()) {
             const int p = label.toInt();
             file.overwrite(p - 1, m_buffer);
@@ -565,7 +503,7 @@ void CardWindow::save()
 void CardWindow::showRecord(const QByteArray& rec, int number)
 {
     m_buffer = rec;
-    loadRecord(rec);
+    binding::load(m_bound, *m_tables.schema, rec);
     setPosition(QString::number(number));
 }
 

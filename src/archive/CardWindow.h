@@ -88,8 +88,6 @@ protected:
 private:
     QWidget* makeField(const CardField& f);
     void clearCard();
-    void loadRecord(const QByteArray& record);
-    void buildRecord();
     void readNumber(int number);
     void focusFirst();
 
