@@ -63,7 +63,8 @@ void FilledBox::paintEvent(QPaintEvent*)
 GradientWidget* centredPanel(QWidget* window, QSize size, int radius)
 {
     auto* grid = new QGridLayout(window);
-    grid->setContentsMargins(10, 10, 10, 10);
+    // No margin: a maximised window on a 1366 x 768 screen keeps the whole panel in view.
+    grid->setContentsMargins(0, 0, 0, 0);
     auto* panel = new GradientWidget(window, radius);
     panel->setFixedSize(size);
     grid->addWidget(panel, 1, 1);
@@ -71,7 +72,7 @@ GradientWidget* centredPanel(QWidget* window, QSize size, int radius)
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
-    window->setMinimumSize(size + QSize(20, 20));
+    window->setMinimumSize(size);
     return panel;
 }
 
