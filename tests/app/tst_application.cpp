@@ -134,9 +134,11 @@ void TestApplication::tilesOpenTheirAreas()
     QVERIFY(area);
     QVERIFY(area->isVisible());
     QVERIFY(!m_app->avvio()->isVisible());
+    QVERIFY(area->windowState() & Qt::WindowMaximized);
     area->close();
     QVERIFY(!area->isVisible());
     QVERIFY(m_app->avvio()->isVisible());
+    QVERIFY(m_app->avvio()->windowState() & Qt::WindowMaximized);
 }
 
 void TestApplication::contractsMenuRoutes_data()
