@@ -14,9 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +38,24 @@ QByteArray customerRecord(const QString& name, const QString& note = {})
     record::setText(rec.data(), kClienteSchema.ref("txtNote"), note);
     record::setYesNo(rec.data(), kClienteSchema.ref("chkRicontatta"), false);
     return rec;
+}
+
+// Run as a child process in a folder made read-only: saves a new customer and prints the
+// message the card showed, its kind first.
+int childSaveInReadOnlyFolder(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestContext ctx;
+    ctx.context.folder = qEnvironmentVariable("ROTAVIA_READONLY_CHILD");
+    TfrmClienti card(ctx.context);
+    card.show();
+    card.setFieldText(QStringLiteral("txtCliente"), QStringLiteral("Nuovo"));
+    card.save();
+    const RecordedMessage m = ctx.messages.last();
+    std::fputs(QByteArray::number(int(m.kind)).constData(), stdout);
+    std::fputs(" ", stdout);
+    std::fputs(m.text.toUtf8().toPercentEncoding().constData(), stdout);
+    return card.position().isEmpty() ? 0 : 1;
 }
 
 } // namespace
@@ -68,6 +90,7 @@ private slots:
     void pdfCommandWritesAndOffersToOpen();
     void unopenableArchiveReportsAndKeepsBytes();
     void lockedArchiveReportsAndKeepsState();
+    void readOnlyFolderReportsAndKeepsBytes();
     void truncatedArchiveCountsWholeRecords();
     void corruptLengthByteShownClamped();
 
@@ -646,6 +669,41 @@ void TestClienti::lockedArchiveReportsAndKeepsState()
     QCOMPARE(m_ctx->readFile(QStringLiteral("Clienti.pro")), before);
 }
 
+void TestClienti::readOnlyFolderReportsAndKeepsBytes()
+{
+    writeCustomers({QStringLiteral("Uno")});
+    const QByteArray before = m_ctx->readFile(QStringLiteral("Clienti.pro"));
+    const QString folder = m_ctx->dir.path();
+    QProcess child;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ROTAVIA_READONLY_CHILD"), m_ctx->context.folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    if (::geteuid() == 0) {
+        // Root writes through permission bits; a read-only mount of the folder stops it.
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("no unshare to make a read-only folder for root");
+        child.start(unshare, {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$1\""),
+                              folder, QCoreApplication::applicationFilePath()});
+    } else {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        child.start(QCoreApplication::applicationFilePath(), {});
+    }
+    QVERIFY(child.waitForFinished(60000));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray out = child.readAllStandardOutput();
+    if (::geteuid() == 0 && !out.contains(' '))
+        QSKIP("this machine does not allow a private read-only mount");
+    QCOMPARE(child.exitCode(), 0); // the position label stayed empty
+    const qsizetype space = out.indexOf(' ');
+    QCOMPARE(out.left(space).toInt(), int(RecordedMessage::Error));
+    QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(out.mid(space + 1))),
+             kArchiveMessage);
+    QCOMPARE(m_ctx->readFile(QStringLiteral("Clienti.pro")), before);
+}
+
 void TestClienti::truncatedArchiveCountsWholeRecords()
 {
     QByteArray bytes = customerRecord(QStringLiteral("Intero"));
@@ -671,5 +729,13 @@ void TestClienti::corruptLengthByteShownClamped()
     QCOMPARE(field("txtCapRes")->text(), QStringLiteral("20121"));
 }
 
-QTEST_MAIN(TestClienti)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("ROTAVIA_READONLY_CHILD"))
+        return childSaveInReadOnlyFolder(argc, argv);
+    QApplication app(argc, argv);
+    TestClienti test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_clienti.moc"
