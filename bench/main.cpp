@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,6 +71,18 @@ double plainRead(const QString& path)
     });
 }
 
+// The same read done by `cat FILE > /dev/null`, process start included.
+double catRead(const QString& path)
+{
+    return best([&] {
+        QProcess cat;
+        cat.setStandardOutputFile(QProcess::nullDevice());
+        cat.start(QStringLiteral("cat"), {path});
+        if (!cat.waitForFinished(60000) || cat.exitCode() != 0)
+            qFatal("cat failed on %s", qPrintable(path));
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -100,6 +113,7 @@ int main(int argc, char* argv[])
                 clienteLineFields());
     });
     report("customer scan with search lines", scan, read, "plain read");
+    report("customer scan with search lines", scan, catRead(customers), "cat FILE > /dev/null");
 
     // The customer card as PDF, filled from the first record.
     const QByteArray first = RecordFile(customers, kClienteSchema.size()).read(0);
