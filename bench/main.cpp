@@ -83,6 +83,8 @@ double catRead(const QString& path)
     });
 }
 
+constexpr QByteArrayView kSurname("Rossi");
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -114,6 +116,25 @@ int main(int argc, char* argv[])
     });
     report("customer scan with search lines", scan, read, "plain read");
     report("customer scan with search lines", scan, catRead(customers), "cat FILE > /dev/null");
+
+    // A search: a name tested on the stored bytes, lines built only for the records it finds.
+    const FieldRef name = kClienteSchema.ref("txtCliente");
+    qsizetype found = 0;
+    const double search = best([&] {
+        found = 0;
+        RecordFile(customers, kClienteSchema.size())
+            .scan(
+                [&](const char* rec, int) {
+                    const QByteArrayView stored = record::rawText(rec, name);
+                    if (stored.indexOf(kSurname) >= 0)
+                        found += clienteLine(rec).size() > 0;
+                    return true;
+                },
+                std::span<const FieldRef>(&name, 1));
+    });
+    const QByteArray searchFigure =
+        QStringLiteral("customer scan matching a surname, %1 lines").arg(found).toUtf8();
+    report(searchFigure.constData(), search, read, "plain read");
 
     // The customer card as PDF, filled from the first record.
     const QByteArray first = RecordFile(customers, kClienteSchema.size()).read(0);
