@@ -43,11 +43,7 @@ namespace PasswordFile {
 
 QString normalise(const QString& typed)
 {
-    QString s = trimControls(typed);
-    for (QChar& c : s)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    return s;
+    return asciiUpper(trimControls(typed));
 }
 
 std::optional<QString> read(const QString& path)
@@ -144,8 +140,8 @@ TfrmPassword::TfrmPassword(Context& ctx, QWidget* parent)
     intro->addWidget(line(QStringLiteral("lblRigo02"),
                           QStringLiteral("con una password di propria scelta."), this));
     auto* top = new QHBoxLayout;
-    top->addWidget(look::picture(QStringLiteral("imgLogo"), QStringLiteral(":/pictures/logo.svg"),
-                                 QSize(96, 96), this));
+    top->addWidget(look::picture(QStringLiteral("imgLogo"), QStringLiteral(":/icons/rotavia.svg"),
+                                 QSize(72, 72), this));
     top->addSpacing(12);
     top->addLayout(intro);
     top->addStretch();

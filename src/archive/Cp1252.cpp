@@ -61,3 +61,12 @@ QByteArrayView trimControls(QByteArrayView bytes)
         --e;
     return bytes.sliced(b, e - b);
 }
+
+QString asciiUpper(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar& c : out)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return out;
+}

@@ -7,14 +7,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-QString asciiUpper(QString text)
-{
-    for (QChar& c : text)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    return text;
-}
-
 QString applyCasing(const QString& text, FieldRule::Casing casing)
 {
     switch (casing) {

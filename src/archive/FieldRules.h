@@ -16,8 +16,6 @@ struct FieldRule {
     Keys keys = AllKeys;
 };
 
-// Upper-casing touches only the ASCII letters.
-QString asciiUpper(QString text);
 QString applyCasing(const QString& text, FieldRule::Casing casing);
 
 // Installs the rule on an edit field (or the edit of an editable combo).

@@ -2,15 +2,6 @@
 
 namespace checktext {
 
-QString asciiUpper(QStringView text)
-{
-    QString out = text.toString();
-    for (QChar& c : out)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return out;
-}
-
 bool isDecimalDigits(QStringView text)
 {
     if (text.isEmpty())

@@ -6,9 +6,6 @@
 // Small text rules shared by the check windows.
 namespace checktext {
 
-// Upper case of the ASCII letters only; every other character stays as it is.
-QString asciiUpper(QStringView text);
-
 // True for a non-empty text made only of the digits 0 to 9.
 bool isDecimalDigits(QStringView text);
 

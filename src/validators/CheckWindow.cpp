@@ -184,7 +184,7 @@ bool CheckWindow::filterKeyPress(QKeyEvent* key)
 void CheckWindow::normaliseText()
 {
     const QString text = m_field->text();
-    const QString tidy = checktext::asciiUpper(trimControls(text));
+    const QString tidy = asciiUpper(trimControls(text));
     if (tidy == text)
         return;
     qsizetype lead = 0;

@@ -1,6 +1,7 @@
 #include "validators/CodFisc.h"
 
 #include "platform/Context.h"
+#include "archive/Cp1252.h"
 #include "validators/CheckText.h"
 #include "validators/CodFiscCheck.h"
 
@@ -19,7 +20,7 @@ TfrmCodFisc::TfrmCodFisc(Context& ctx, QWidget* owner)
 
 void TfrmCodFisc::check()
 {
-    const QString code = checktext::asciiUpper(txtCodFisc->text());
+    const QString code = asciiUpper(txtCodFisc->text());
     if (code.size() != codfisc::kLength) {
         m_ctx.messages.warning(this, QStringLiteral("Attenzione: il codice fiscale deve essere "
                                                     "composto da 16 caratteri alfanumerici."));

@@ -1,12 +1,13 @@
 #include "validators/IbanCheck.h"
 
+#include "archive/Cp1252.h"
 #include "validators/CheckText.h"
 
 namespace iban {
 
 QString numericForm(QStringView text)
 {
-    QString s = checktext::asciiUpper(text);
+    QString s = asciiUpper(text);
     s.remove(u' ');
     const qsizetype at = s.indexOf(u"IBAN");
     if (at >= 0)

@@ -1,6 +1,7 @@
 #include "validators/PartitaIVA.h"
 
 #include "platform/Context.h"
+#include "archive/Cp1252.h"
 #include "validators/CheckText.h"
 #include "validators/PartitaIvaCheck.h"
 
@@ -19,7 +20,7 @@ TfrmPartitaIva::TfrmPartitaIva(Context& ctx, QWidget* owner)
 
 void TfrmPartitaIva::check()
 {
-    const QString number = checktext::asciiUpper(txtPartitaIva->text());
+    const QString number = asciiUpper(txtPartitaIva->text());
     if (number.size() != partitaiva::kLength) {
         m_ctx.messages.warning(this, QStringLiteral("Attenzione: la partita IVA deve essere "
                                                     "composta da 11 caratteri numerici."));
