@@ -24,26 +24,6 @@ const char* contractsMenuTarget(const QString& word)
     return "TfrmAvvio";
 }
 
-namespace {
-
-QPushButton* bigButton(const QString& name, const QString& text, const QString& icon,
-                       QWidget* parent)
-{
-    auto* b = new QPushButton(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)), text, parent);
-    b->setObjectName(name);
-    b->setIconSize(QSize(48, 48));
-    b->setFixedSize(380, 84);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFont(look::verdana(12, true));
-    b->setStyleSheet(
-        QStringLiteral("QPushButton { color: #1F3F5F; background: white; border: 2px solid #427AA8;"
-                       " border-radius: 10px; text-align: left; padding-left: 16px; }"
-                       "QPushButton:hover { background: #FFF3E0; border-color: #FF8C00; }"));
-    return b;
-}
-
-} // namespace
-
 TfrmMenuContratti::TfrmMenuContratti(Context& ctx, QWidget* parent)
     : look::GradientWidget(parent), m_ctx(ctx)
 {
@@ -64,12 +44,12 @@ TfrmMenuContratti::TfrmMenuContratti(Context& ctx, QWidget* parent)
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     v->addWidget(hint);
-    auto* purchase = bigButton(QStringLiteral("btnContrattoAcquisto"),
-                               QStringLiteral("Contratto di acquisto veicolo"),
-                               QStringLiteral("contratto-acquisto"), panel);
-    auto* sale = bigButton(QStringLiteral("btnContrattoVendita"),
-                           QStringLiteral("Contratto di vendita veicolo"),
-                           QStringLiteral("contratto-vendita"), panel);
+    auto* purchase = look::menuButton(QStringLiteral("btnContrattoAcquisto"),
+                                      QStringLiteral("Contratto di acquisto veicolo"),
+                                      QStringLiteral("contratto-acquisto"), QSize(380, 84), 48, 12);
+    auto* sale = look::menuButton(QStringLiteral("btnContrattoVendita"),
+                                  QStringLiteral("Contratto di vendita veicolo"),
+                                  QStringLiteral("contratto-vendita"), QSize(380, 84), 48, 12);
     v->addWidget(purchase, 0, Qt::AlignHCenter);
     v->addWidget(sale, 0, Qt::AlignHCenter);
     v->addStretch(1);

@@ -45,11 +45,8 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(Context& ctx, QWidget* parent)
     m_tipologia->setObjectName(QStringLiteral("txtTipologia"));
     m_tipologia->setFont(look::verdana(12, true));
     row->addWidget(new FieldBox(QStringLiteral("Tipologia:"), m_tipologia, box), 1);
-    auto* show = new QPushButton(QIcon(QStringLiteral(":/icons/visualizza.svg")),
-                                 QStringLiteral("Visualizza"), box);
-    show->setObjectName(QStringLiteral("btnVisualizza"));
-    show->setFont(look::verdana(10, true));
-    show->setFixedHeight(36);
+    auto* show = look::menuButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"),
+                                  QStringLiteral("visualizza"), QSize(150, 38), 22, 10);
     row->addWidget(show, 0, Qt::AlignBottom);
     bv->addLayout(row);
     v->addWidget(box);
@@ -67,10 +64,8 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(Context& ctx, QWidget* parent)
         auto* col = new QVBoxLayout;
         auto* picture = look::pictureButton(QString::fromLatin1(s.picture),
                                             QString::fromLatin1(s.icon), 72, panel);
-        auto* button = new QPushButton(QString::fromLatin1(s.text), panel);
-        button->setObjectName(QString::fromLatin1(s.button));
-        button->setFont(look::verdana(10, true));
-        button->setFixedSize(200, 34);
+        auto* button = look::menuButton(QString::fromLatin1(s.button), QString::fromLatin1(s.text),
+                                        QString(), QSize(220, 38), 0, 10);
         col->addWidget(picture, 0, Qt::AlignHCenter);
         col->addWidget(button, 0, Qt::AlignHCenter);
         vehicles->addLayout(col);

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
@@ -101,6 +102,26 @@ GuideExit addGuideExitRow(QBoxLayout* layout, QWidget* parent)
     row->addWidget(buttons.esci);
     layout->addLayout(row);
     return buttons;
+}
+
+QPushButton* menuButton(const QString& name, const QString& text, const QString& icon, QSize size,
+                        int iconSize, int points)
+{
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    if (!icon.isEmpty()) {
+        b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+        b->setIconSize(QSize(iconSize, iconSize));
+    }
+    b->setFixedSize(size);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(verdana(points, true));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { color: #1F3F5F; background: white; border: 2px solid #427AA8;"
+                       " border-radius: 8px; padding-left: 10px; padding-right: 10px; }"
+                       "QPushButton:hover { background: #FFF3E0; border-color: #FF8C00; }"
+                       "QPushButton:pressed { background: #FFE0B2; }"));
+    return b;
 }
 
 QToolButton* commandButton(const QString& name, const QString& caption, const QString& icon,

@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 // The program's colours, fonts and the few painted pieces every window shares.
@@ -63,6 +64,10 @@ struct GuideExit {
     QToolButton* esci;
 };
 GuideExit addGuideExitRow(QBoxLayout* layout, QWidget* parent);
+
+// A push button of the menus: white, framed in the program's blue, orange under the mouse.
+QPushButton* menuButton(const QString& name, const QString& text, const QString& icon, QSize size,
+                        int iconSize, int points);
 
 // A picture button of the command column: icon and caption, 148 x 32.
 QToolButton* commandButton(const QString& name, const QString& caption, const QString& icon,
