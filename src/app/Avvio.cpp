@@ -170,9 +170,7 @@ void TfrmAvvio::openArea(const char* windowClass)
         return;
     if (auto* menu = qobject_cast<TfrmMenuContratti*>(target))
         menu->setRoute(QStringLiteral("avvio"));
-    target->showMaximized();
-    target->activateWindow();
-    hide();
+    m_ctx.windows.showInstead(this, windowClass);
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent* event)

@@ -84,10 +84,6 @@ QString TfrmMenuContratti::route() const
 
 void TfrmMenuContratti::closeEvent(QCloseEvent* event)
 {
-    if (QWidget* next = m_ctx.windows.byClass(contractsMenuTarget(route()))) {
-        next->showMaximized();
-        next->activateWindow();
-    }
-    hide();
+    m_ctx.windows.showInstead(this, contractsMenuTarget(route()));
     event->accept();
 }

@@ -136,10 +136,6 @@ void TfrmMenuRiepilogo::showEvent(QShowEvent* event)
 
 void TfrmMenuRiepilogo::closeEvent(QCloseEvent* event)
 {
-    if (QWidget* menu = m_ctx.windows.byClass("TfrmAvvio")) {
-        menu->showMaximized();
-        menu->activateWindow();
-    }
-    hide();
+    m_ctx.windows.showInstead(this, "TfrmAvvio");
     event->accept();
 }

@@ -231,9 +231,7 @@ void TfrmPassword::checkPassword()
         return;
     }
     txtPassword->clear();
-    if (QWidget* menu = m_ctx.windows.byClass("TfrmAvvio"))
-        menu->showMaximized();
-    hide();
+    m_ctx.windows.showInstead(this, "TfrmAvvio");
 }
 
 void TfrmPassword::changePassword()

@@ -500,13 +500,6 @@ void CardWindow::save()
     }
 }
 
-void CardWindow::showRecord(const QByteArray& rec, int number)
-{
-    m_buffer = rec;
-    binding::load(m_bound, *m_tables.schema, rec);
-    setPosition(QString::number(number));
-}
-
 void CardWindow::showEvent(QShowEvent* event)
 {
     WorkWindow::showEvent(event);

@@ -60,10 +60,6 @@ public:
     // The trimmed text of a field on screen, as a printout or an import reads it.
     QString fieldText(const QString& name) const;
     void setFieldText(const QString& name, const QString& text);
-    // Shows a whole record as the search window's import does.
-    void showRecord(const QByteArray& record, int number);
-
-    const CardTables& tables() const { return m_tables; }
 
 protected:
     // Layout helpers for the subclass constructor.

@@ -195,6 +195,9 @@ QString Decimal::toString() const
     return out;
 }
 
+namespace {
+
+// Completes a written number to at least two decimals.
 QString completeDecimals(QString text)
 {
     if (!text.contains(u','))
@@ -209,6 +212,8 @@ QString completeDecimals(QString text)
         text += u'0';
     return text;
 }
+
+} // namespace
 
 QString normalizeAmount(QStringView text, int decimals)
 {

@@ -50,5 +50,3 @@ private:
 QString normalizeAmount(QStringView text, int decimals);
 // The same for quantities: a whole number, "0" for what is not a number.
 QString normalizeWhole(QStringView text);
-// Completes a written number to at least two decimals.
-QString completeDecimals(QString text);

@@ -4,5 +4,3 @@
 
 // The drop-down lists shared by several cards.
 const QStringList& provinceList();
-const QStringList& vehicleTypeList();
-const QStringList& fuelList();

@@ -17,10 +17,6 @@ WorkWindow::WorkWindow(Context& ctx, const QString& caption, QSize panelSize, QW
 
 void WorkWindow::closeEvent(QCloseEvent* event)
 {
-    if (QWidget* next = m_ctx.windows.byClass(nextWindow())) {
-        next->showMaximized();
-        next->activateWindow();
-    }
-    hide();
+    m_ctx.windows.showInstead(this, nextWindow());
     event->accept();
 }

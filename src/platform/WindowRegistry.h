@@ -25,6 +25,16 @@ public:
         return nullptr;
     }
 
+    // Moving between work areas: the window of that class comes up maximised and current hides.
+    void showInstead(QWidget* current, const char* className) const
+    {
+        if (QWidget* next = byClass(className)) {
+            next->showMaximized();
+            next->activateWindow();
+        }
+        current->hide();
+    }
+
     const QList<QPointer<QWidget>>& all() const { return m_windows; }
 
 private:
