@@ -2,10 +2,10 @@
 // in the same run on the same data. Usage: rotavia-bench [--records N]
 #include "Generator.h"
 
-#include "archive/CardPrintout.h"
-#include "archive/ListReport.h"
+#include "forms/CardPrintout.h"
+#include "forms/ListReport.h"
 #include "archive/RecordFile.h"
-#include "customers/ClientePrintout.h"
+#include "customers/Clienti.h"
 #include "report/ReportRenderer.h"
 #include "customers/ClienteLine.h"
 #include "customers/ClienteRecord.h"
@@ -144,8 +144,8 @@ int main(int argc, char* argv[])
     };
     const double card = best([&] {
         ReportDocument doc = cardLayout();
-        fillCard(doc, QString::fromUtf8(clienteTitle), clientePrintout(field),
-                 QDateTime::currentDateTime());
+        fillCard(doc, QString::fromUtf8(clientiCard().printout.title),
+                 printoutRows(clientiCard().printout.rows, field), QDateTime::currentDateTime());
         if (!writeReportPdf(doc, cardPdf))
             qFatal("cannot write the card PDF");
     });

@@ -19,28 +19,28 @@
 
 #include <QApplication>
 
-template <class T> T* Application::create()
+template <class T> T* Application::create(Area area)
 {
     auto window = std::make_unique<T>(m_ctx);
     T* raw = window.get();
-    m_ctx.windows.add(raw);
+    m_ctx.windows.add(area, raw);
     m_windows.push_back(std::move(window));
     return raw;
 }
 
 Application::Application(Context& ctx) : m_ctx(ctx)
 {
-    m_password = create<TfrmPassword>();
-    m_avvio = create<TfrmAvvio>();
-    m_cambiaPassword = create<TfrmCambiaPassword>();
-    m_flotta = create<TfrmFlotta>();
-    m_clienti = create<TfrmClienti>();
-    m_magazzino = create<TfrmMagazzino>();
-    m_scadenzario = create<TfrmScadenzario>();
-    m_menuRiepilogo = create<TfrmMenuRiepilogo>();
-    m_menuContratti = create<TfrmMenuContratti>();
-    m_contrattiAcquisto = create<TfrmContrattiAcquisto>();
-    m_contrattiVendita = create<TfrmContrattiVendita>();
+    m_password = create<TfrmPassword>(Area::Password);
+    m_avvio = create<TfrmAvvio>(Area::Avvio);
+    m_cambiaPassword = create<TfrmCambiaPassword>(Area::CambiaPassword);
+    m_flotta = create<TfrmFlotta>(Area::Flotta);
+    m_clienti = create<TfrmClienti>(Area::Clienti);
+    m_magazzino = create<TfrmMagazzino>(Area::Magazzino);
+    m_scadenzario = create<TfrmScadenzario>(Area::Scadenzario);
+    m_menuRiepilogo = create<TfrmMenuRiepilogo>(Area::MenuRiepilogo);
+    m_menuContratti = create<TfrmMenuContratti>(Area::MenuContratti);
+    m_contrattiAcquisto = create<TfrmContrattiAcquisto>(Area::ContrattiAcquisto);
+    m_contrattiVendita = create<TfrmContrattiVendita>(Area::ContrattiVendita);
 }
 
 Application::~Application()

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+enum class Area;
 class QApplication;
 class QWidget;
 struct Context;
@@ -40,7 +41,7 @@ public:
     TfrmContrattiVendita* contrattiVendita() const { return m_contrattiVendita; }
 
 private:
-    template <class T> T* create();
+    template <class T> T* create(Area area);
 
     Context& m_ctx;
     std::vector<std::unique_ptr<QWidget>> m_windows;

@@ -13,8 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-const QString TfrmAvvio::kHelpTopic = QStringLiteral("Uno sguardo a Rotavia.");
-
 namespace {
 
 QToolButton* tilePicture(const QString& name, const QString& picture, QWidget* parent)
@@ -97,18 +95,18 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
         const char* bar;
         const char* picture;
         const char* label;
-        const char* target;
+        Area target;
     } tiles[] = {
-        {"imgAutomezzi", "btnAutomezzi", "tile-automezzi", "PARCO AUTOMEZZI", "TfrmFlotta"},
-        {"imgClienti", "btnClienti", "tile-clienti", "ANAGRAFICA CLIENTI", "TfrmClienti"},
+        {"imgAutomezzi", "btnAutomezzi", "tile-automezzi", "PARCO AUTOMEZZI", Area::Flotta},
+        {"imgClienti", "btnClienti", "tile-clienti", "ANAGRAFICA CLIENTI", Area::Clienti},
         {"imgMagazzino", "btnMagazzino", "tile-magazzino", "MAGAZZINO AUTORICAMBI",
-         "TfrmMagazzino"},
+         Area::Magazzino},
         {"imgScadenzario", "btnScadenzario", "tile-scadenzario", "SCADENZARIO MANUTENZIONI",
-         "TfrmScadenzario"},
+         Area::Scadenzario},
         {"imgContratti", "btnContratti", "tile-contratti", "STESURA CONTRATTI",
-         "TfrmMenuContratti"},
+         Area::MenuContratti},
         {"imgInventario", "btnInventario", "tile-inventario", "INVENTARIO ARTICOLI",
-         "TfrmMenuRiepilogo"},
+         Area::MenuRiepilogo},
     };
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(22);
@@ -118,7 +116,7 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
         auto* image =
             tilePicture(QString::fromLatin1(t.image), QString::fromLatin1(t.picture), panel);
         auto* bar = tileBar(QString::fromLatin1(t.bar), QString::fromLatin1(t.label), panel);
-        const char* target = t.target;
+        const Area target = t.target;
         for (QToolButton* b : {image, bar})
             connect(b, &QToolButton::clicked, this, [this, target] { openArea(target); });
         grid->addWidget(image, (i / 3) * 2, i % 3, Qt::AlignHCenter);
@@ -158,19 +156,17 @@ TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(paren
         TfrmSplash window(m_ctx, this);
         window.exec();
     });
-    connect(guida, &QToolButton::clicked, this, [this] { m_ctx.help.show(this, kHelpTopic); });
+    connect(guida, &QToolButton::clicked, this,
+            [this] { m_ctx.help.show(this, HelpTopicId::Panoramica); });
     connect(site, &QToolButton::clicked, this, [this] { m_ctx.shell.open(maker::kWebSite); });
     connect(exit, &QToolButton::clicked, this, [] { QCoreApplication::quit(); });
 }
 
-void TfrmAvvio::openArea(const char* windowClass)
+void TfrmAvvio::openArea(Area area)
 {
-    QWidget* target = m_ctx.windows.byClass(windowClass);
-    if (!target)
-        return;
-    if (auto* menu = qobject_cast<TfrmMenuContratti*>(target))
+    if (auto* menu = qobject_cast<TfrmMenuContratti*>(m_ctx.windows.window(area)))
         menu->setRoute(QStringLiteral("avvio"));
-    m_ctx.windows.showInstead(this, windowClass);
+    m_ctx.windows.showInstead(this, area);
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "archive/Look.h"
+#include "platform/WindowRegistry.h"
+#include "widgets/Look.h"
 
 struct Context;
 
@@ -10,12 +11,10 @@ class TfrmAvvio final : public look::GradientWidget {
 public:
     explicit TfrmAvvio(Context& ctx, QWidget* parent = nullptr);
 
-    static const QString kHelpTopic;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void openArea(const char* windowClass);
+    void openArea(Area area);
     Context& m_ctx;
 };

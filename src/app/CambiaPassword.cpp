@@ -1,7 +1,10 @@
 #include "app/CambiaPassword.h"
 
+#include "app/Crypt.h"
 #include "app/Password.h"
-#include "archive/Cp1252.h"
+#include "widgets/Centre.h"
+#include "widgets/PasswordField.h"
+#include "archive/Text.h"
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
 
@@ -45,7 +48,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(Context& ctx, QWidget* parent)
     };
     int row = 0;
     for (const auto& f : fields) {
-        auto* field = new PasswordField(QLatin1String(f.edit), QLatin1String(f.frame), this);
+        auto* field = new PasswordField(QLatin1String(f.edit), QLatin1String(f.frame),
+                                        Crypt::maxLength, this);
         field->edit()->setMinimumWidth(200);
         *f.editOut = field->edit();
         *f.frameOut = field->frame();

@@ -1,8 +1,9 @@
 #include "app/Guida.h"
 
 #include "app/HelpTopics.h"
-#include "app/LinkLabel.h"
-#include "archive/Look.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Centre.h"
+#include "widgets/Look.h"
 #include "platform/Context.h"
 
 #include <QHBoxLayout>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -78,11 +78,8 @@ void TfrmGuida::setTopic(const QString& title)
 void TfrmGuida::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen(); s && !event->spontaneous()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (!event->spontaneous())
+        centreOnScreen(this);
 }
 
 void TfrmGuida::openManual()

@@ -263,7 +263,13 @@ QList<HelpTopic> makeTopics()
 const QList<HelpTopic>& helpTopics()
 {
     static const QList<HelpTopic> topics = makeTopics();
+    Q_ASSERT(topics.size() == qsizetype(HelpTopicId::Count));
     return topics;
+}
+
+const HelpTopic& helpTopic(HelpTopicId id)
+{
+    return helpTopics().at(qsizetype(id));
 }
 
 const HelpTopic* findHelpTopic(const QString& title)

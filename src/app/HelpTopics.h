@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/Context.h"
+
 // A topic of the help window: a title ending with a full stop and paragraphs separated by
 // CR LF CR LF.
 struct HelpTopic {
@@ -12,5 +14,6 @@ struct HelpTopic {
 
 // The fifteen topics, in the order of the manual.
 const QList<HelpTopic>& helpTopics();
+const HelpTopic& helpTopic(HelpTopicId id);
 // nullptr when no topic has that title.
 const HelpTopic* findHelpTopic(const QString& title);

@@ -1,8 +1,8 @@
 #include "app/Info.h"
 
-#include "app/LinkLabel.h"
-#include "app/Password.h"
-#include "archive/Look.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Centre.h"
+#include "widgets/Look.h"
 #include "platform/Context.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "app/MenuContratti.h"
 
-#include "archive/Cp1252.h"
+#include "archive/Text.h"
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
 
@@ -11,17 +11,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-const QString TfrmMenuContratti::kHelpTopic =
-    QStringLiteral("Contratti di acquisto e di vendita veicoli.");
-
-const char* contractsMenuTarget(const QString& word)
+Area contractsMenuTarget(const QString& word)
 {
     const QString w = trimControls(word);
     if (w == QLatin1String("vendita"))
-        return "TfrmContrattiVendita";
+        return Area::ContrattiVendita;
     if (w == QLatin1String("acquisto"))
-        return "TfrmContrattiAcquisto";
-    return "TfrmAvvio";
+        return Area::ContrattiAcquisto;
+    return Area::Avvio;
 }
 
 TfrmMenuContratti::TfrmMenuContratti(Context& ctx, QWidget* parent)
@@ -69,7 +66,8 @@ TfrmMenuContratti::TfrmMenuContratti(Context& ctx, QWidget* parent)
         close();
     });
     connect(esci, &QToolButton::clicked, this, &QWidget::close);
-    connect(guida, &QToolButton::clicked, this, [this] { m_ctx.help.show(this, kHelpTopic); });
+    connect(guida, &QToolButton::clicked, this,
+            [this] { m_ctx.help.show(this, HelpTopicId::Contratti); });
 }
 
 void TfrmMenuContratti::setRoute(const QString& word)
@@ -84,6 +82,8 @@ QString TfrmMenuContratti::route() const
 
 void TfrmMenuContratti::closeEvent(QCloseEvent* event)
 {
-    m_ctx.windows.showInstead(this, contractsMenuTarget(route()));
-    event->accept();
+    if (m_ctx.windows.showInstead(this, contractsMenuTarget(route())))
+        event->accept();
+    else
+        event->ignore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "archive/Look.h"
+#include "platform/WindowRegistry.h"
+#include "widgets/Look.h"
 
 class QLabel;
 struct Context;
@@ -14,8 +15,6 @@ public:
     void setRoute(const QString& word);
     QString route() const;
 
-    static const QString kHelpTopic;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -25,4 +24,4 @@ private:
 };
 
 // The window a contracts-menu routing word leads to.
-const char* contractsMenuTarget(const QString& word);
+Area contractsMenuTarget(const QString& word);

@@ -1,6 +1,6 @@
 #include "app/MenuRiepilogo.h"
 
-#include "archive/FieldBox.h"
+#include "widgets/FieldBox.h"
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
 
@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-const QString TfrmMenuRiepilogo::kHelpTopic = QStringLiteral("Applicazione Inventario Articoli.");
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(Context& ctx, QWidget* parent)
     : look::GradientWidget(parent), m_ctx(ctx)
@@ -102,7 +100,8 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(Context& ctx, QWidget* parent)
         m_memory->setText(QStringLiteral("avvio"));
         close();
     });
-    connect(guida, &QToolButton::clicked, this, [this] { m_ctx.help.show(this, kHelpTopic); });
+    connect(guida, &QToolButton::clicked, this,
+            [this] { m_ctx.help.show(this, HelpTopicId::InventarioArticoli); });
 }
 
 QString TfrmMenuRiepilogo::tipologia() const
@@ -136,6 +135,8 @@ void TfrmMenuRiepilogo::showEvent(QShowEvent* event)
 
 void TfrmMenuRiepilogo::closeEvent(QCloseEvent* event)
 {
-    m_ctx.windows.showInstead(this, "TfrmAvvio");
-    event->accept();
+    if (m_ctx.windows.showInstead(this, Area::Avvio))
+        event->accept();
+    else
+        event->ignore();
 }

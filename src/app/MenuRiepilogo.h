@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/Look.h"
+#include "widgets/Look.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,6 @@ public:
     explicit TfrmMenuRiepilogo(Context& ctx, QWidget* parent = nullptr);
 
     QString tipologia() const;
-    static const QString kHelpTopic;
 
 protected:
     void showEvent(QShowEvent* event) override;

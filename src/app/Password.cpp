@@ -1,23 +1,23 @@
 #include "app/Password.h"
 
-#include "archive/FieldBox.h"
-#include "archive/Look.h"
+#include "widgets/Centre.h"
+#include "widgets/FieldBox.h"
+#include "widgets/Look.h"
+#include "widgets/PasswordField.h"
 
 #include "app/Crypt.h"
-#include "archive/Cp1252.h"
+#include "archive/Text.h"
 #include "archive/IniFile.h"
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,44 +65,6 @@ bool write(const QString& path, const QString& password)
 
 } // namespace PasswordFile
 
-PasswordField::PasswordField(const QString& editName, const QString& frameName, QWidget* parent)
-    : QWidget(parent), m_frame(new HighlightFrame(this)), m_edit(new QLineEdit(this))
-{
-    m_frame->setObjectName(frameName);
-    m_edit->setObjectName(editName);
-    m_edit->setEchoMode(QLineEdit::Password);
-    m_edit->setMaxLength(Crypt::maxLength);
-    m_edit->installEventFilter(this);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->addWidget(m_edit);
-}
-
-bool PasswordField::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_edit && event->type() == QEvent::FocusIn)
-        m_frame->show();
-    else if (watched == m_edit && event->type() == QEvent::FocusOut)
-        m_frame->hide();
-    return QWidget::eventFilter(watched, event);
-}
-
-void PasswordField::resizeEvent(QResizeEvent* event)
-{
-    m_frame->setGeometry(rect());
-    m_frame->lower();
-    QWidget::resizeEvent(event);
-}
-
-void centreOnScreen(QWidget* window)
-{
-    if (const QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-
 TfrmPassword::TfrmPassword(Context& ctx, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx)
 {
@@ -110,8 +72,8 @@ TfrmPassword::TfrmPassword(Context& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral(" Rotavia - Autenticazione"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
 
-    auto* field =
-        new PasswordField(QStringLiteral("txtPassword"), QStringLiteral("effPassword"), this);
+    auto* field = new PasswordField(QStringLiteral("txtPassword"), QStringLiteral("effPassword"),
+                                    Crypt::maxLength, this);
     txtPassword = field->edit();
     effPassword = field->frame();
     QFont bold = txtPassword->font();
@@ -231,12 +193,12 @@ void TfrmPassword::checkPassword()
         return;
     }
     txtPassword->clear();
-    m_ctx.windows.showInstead(this, "TfrmAvvio");
+    m_ctx.windows.showInstead(this, Area::Avvio);
 }
 
 void TfrmPassword::changePassword()
 {
-    if (QWidget* change = m_ctx.windows.byClass("TfrmCambiaPassword")) {
+    if (QWidget* change = m_ctx.windows.window(Area::CambiaPassword)) {
         change->show();
         hide();
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 class HighlightFrame;
+class PasswordField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,26 +27,6 @@ std::optional<QString> read(const QString& path);
 bool write(const QString& path, const QString& password);
 
 } // namespace PasswordFile
-
-// A masked password field inside its yellow highlight frame, shown while the field has focus.
-class PasswordField final : public QWidget {
-    Q_OBJECT
-public:
-    PasswordField(const QString& editName, const QString& frameName, QWidget* parent = nullptr);
-    QLineEdit* edit() const { return m_edit; }
-    HighlightFrame* frame() const { return m_frame; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    HighlightFrame* m_frame;
-    QLineEdit* m_edit;
-};
-
-// Places a fixed-size window in the middle of its screen.
-void centreOnScreen(QWidget* window);
 
 // The access password window: the first window of the program.
 class TfrmPassword final : public QWidget {

@@ -7,7 +7,7 @@ class QtHelp final : public Help {
 public:
     // The context is handed over once it exists, since it holds this door itself.
     void setContext(Context* context) { m_context = context; }
-    void show(QWidget* owner, const QString& topicTitle) override;
+    void show(QWidget* owner, HelpTopicId topic) override;
 
 private:
     Context* m_context = nullptr;

@@ -23,10 +23,3 @@ inline char16_t toUnicode(unsigned char byte)
 }
 
 } // namespace cp1252
-
-// Upper case of the ASCII letters only; accented and other characters stay as they are.
-QString asciiUpper(QStringView text);
-
-// Removes leading and trailing characters with a code of 32 or less.
-QString trimControls(QStringView text);
-QByteArrayView trimControls(QByteArrayView bytes);

@@ -1,6 +1,6 @@
 #include "archive/Decimal.h"
 
-#include "archive/Cp1252.h"
+#include "archive/Text.h"
 
 namespace {
 

@@ -13,3 +13,27 @@ const QStringList& provinceList()
             .split(u' ');
     return list;
 }
+
+const QStringList& vehicleTypeList()
+{
+    static const QStringList list = {
+        QStringLiteral("Autobus"),        QStringLiteral("Autocarro"),
+        QStringLiteral("Autovettura"),    QStringLiteral("Camper"),
+        QStringLiteral("Ciclomotore"),    QStringLiteral("Furgoncino"),
+        QStringLiteral("Furgone"),        QStringLiteral("Imbarcazione"),
+        QStringLiteral("Mezzo agricolo"), QStringLiteral("Motocarro"),
+        QStringLiteral("Motociclo"),      QStringLiteral("Motoscafo"),
+        QStringLiteral("Natante"),        QStringLiteral("Rimorchio"),
+        QStringLiteral("Roulotte"),       QStringLiteral("Scooter"),
+        QStringLiteral("Trattore"),       QStringLiteral("Veicolo edile"),
+        QStringLiteral("Yacht")};
+    return list;
+}
+
+const QStringList& fuelList()
+{
+    static const QStringList list = {QStringLiteral("Benzina"),     QStringLiteral("Diesel"),
+                                     QStringLiteral("Elettricità"), QStringLiteral("GPL"),
+                                     QStringLiteral("Ibrida"),      QStringLiteral("Metano")};
+    return list;
+}

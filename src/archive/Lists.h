@@ -4,3 +4,5 @@
 
 // The drop-down lists shared by several cards.
 const QStringList& provinceList();
+const QStringList& vehicleTypeList();
+const QStringList& fuelList();

@@ -1,6 +1,7 @@
 #include "archive/Record.h"
 
 #include "archive/Cp1252.h"
+#include "archive/Text.h"
 
 #include <algorithm>
 #include <cstring>

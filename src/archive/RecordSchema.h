@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
 #include <cstddef>
 #include <span>
@@ -20,7 +18,7 @@ struct FieldDef {
 struct FieldRef {
     int offset = -1;
     int capacity = 0;
-    bool isValid() const { return offset >= 0; }
+    constexpr bool isValid() const { return offset >= 0; }
 };
 
 template <std::size_t Count> constexpr int recordSize(const std::array<FieldDef, Count>& fields)
@@ -40,16 +38,40 @@ public:
     {
     }
 
-    int size() const { return m_size; }
-    int count() const { return static_cast<int>(m_fields.size()); }
-    const FieldDef& field(int i) const { return m_fields[static_cast<std::size_t>(i)]; }
-    std::span<const FieldDef> fields() const { return m_fields; }
+    constexpr int size() const { return m_size; }
+    constexpr int count() const { return static_cast<int>(m_fields.size()); }
+    constexpr const FieldDef& field(int i) const { return m_fields[static_cast<std::size_t>(i)]; }
+    constexpr std::span<const FieldDef> fields() const { return m_fields; }
 
-    int offset(int i) const;
-    int indexOf(std::string_view name) const;
+    constexpr int offset(int i) const
+    {
+        int off = 0;
+        for (int k = 0; k < i; ++k)
+            off += field(k).capacity + 1;
+        return off;
+    }
+    constexpr int indexOf(std::string_view name) const
+    {
+        for (int i = 0; i < count(); ++i)
+            if (field(i).name == name)
+                return i;
+        return -1;
+    }
     // An invalid FieldRef for an unknown name.
-    FieldRef ref(std::string_view name) const;
-    FieldRef ref(int i) const { return {offset(i), field(i).capacity}; }
+    constexpr FieldRef ref(std::string_view name) const
+    {
+        const int i = indexOf(name);
+        return i < 0 ? FieldRef{} : ref(i);
+    }
+    constexpr FieldRef ref(int i) const { return {offset(i), field(i).capacity}; }
+    // The same, resolved while compiling: an unknown name does not build.
+    consteval FieldRef at(std::string_view name) const
+    {
+        const int i = indexOf(name);
+        if (i < 0)
+            throw "the record has no field of this name";
+        return ref(i);
+    }
 
 private:
     std::span<const FieldDef> m_fields;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/PendingArea.h"
+#include "widgets/PendingArea.h"
 
 class TfrmContrattiVendita final : public PendingArea {
     Q_OBJECT

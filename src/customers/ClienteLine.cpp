@@ -5,12 +5,12 @@
 #include "customers/ClienteRecord.h"
 
 namespace {
-const FieldRef kCliente = kClienteSchema.ref("txtCliente");
-const FieldRef kRecapito = kClienteSchema.ref("txtRecapito");
-const FieldRef kMarca = kClienteSchema.ref("txtMarca");
-const FieldRef kTarga = kClienteSchema.ref("txtTarga");
-const FieldRef kNote = kClienteSchema.ref("txtNote");
-const FieldRef kLineFields[] = {kCliente, kRecapito, kMarca, kTarga, kNote};
+constexpr FieldRef kCliente = kClienteSchema.at("txtCliente");
+constexpr FieldRef kRecapito = kClienteSchema.at("txtRecapito");
+constexpr FieldRef kMarca = kClienteSchema.at("txtMarca");
+constexpr FieldRef kTarga = kClienteSchema.at("txtTarga");
+constexpr FieldRef kNote = kClienteSchema.at("txtNote");
+constexpr FieldRef kLineFields[] = {kCliente, kRecapito, kMarca, kTarga, kNote};
 } // namespace
 
 std::span<const FieldRef> clienteLineFields()

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "archive/CardPrintout.h"
-
-#include <QString>
+#include "customers/ClienteRecord.h"
+#include "forms/CardPrintout.h"
 
 #include <array>
 
-// The customer card printout: title, file and the 24 rows.
-inline constexpr const char* clienteTitle = "SCHEDA ANAGRAFICA CLIENTE";
-inline constexpr const char* clientePdf = "Cliente.pdf";
-
+// The 24 rows of the customer card printout.
 inline constexpr std::array<PrintoutRow, cardRowCount> clientePrintoutRows{{
     {"Cognome e nome:", "{txtCliente}"},
     {"Data di nascita:", "{txtDataNasc}"},
@@ -36,15 +32,4 @@ inline constexpr std::array<PrintoutRow, cardRowCount> clientePrintoutRows{{
     {"Questioni in sospeso:", "{txtQuestioni}"},
     {"Note:", "{txtNote}"},
 }};
-
-inline CardRows clientePrintout(const FieldText& field)
-{
-    return printoutRows(clientePrintoutRows, field);
-}
-
-// Print, preview or PDF of the customer card, from the fields on screen.
-inline void printCliente(Context& ctx, QWidget* owner, CardOutput mode, const FieldText& field)
-{
-    printCard(ctx, owner, mode, QString::fromUtf8(clienteTitle), clientePrintout(field),
-              QString::fromUtf8(clientePdf));
-}
+static_assert(printoutNamesKnown(kClienteSchema, clientePrintoutRows));

@@ -43,5 +43,5 @@ inline constexpr std::array<FieldDef, 36> kClienteFields{{
 }};
 static_assert(recordSize(kClienteFields) == 3122);
 
-inline const RecordSchema kClienteSchema{kClienteFields};
+inline constexpr RecordSchema kClienteSchema{kClienteFields};
 inline constexpr const char* kClientiFile = "Clienti.pro";

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "archive/CardWindow.h"
+#include "forms/CardWindow.h"
 
 // The customer card over "Clienti.pro".
 class TfrmClienti final : public CardWindow {
     Q_OBJECT
 public:
     explicit TfrmClienti(Context& ctx, QWidget* parent = nullptr);
-
-    static const QString kHelpTopic;
-
-private:
-    void sendMail();
 };
 
-// The card's fixed tables: Enter order, hints, key rules, mandatory field.
-CardTables clientiCardTables();
+// Everything the customer card is made of.
+const CardDescription& clientiCard();

@@ -10,9 +10,25 @@ class WindowRegistry;
 
 // The kinds of message box the program shows. Information, warning and error boxes show
 // OK and Cancel (the answer is ignored), plain boxes show OK, confirmations Yes and No.
+enum class MessageKind { Information, Warning, Error, Plain };
+
 class Messages {
 public:
     virtual ~Messages() = default;
+    // A box of a kind chosen by a table.
+    void show(MessageKind kind, QWidget* owner, const QString& text)
+    {
+        switch (kind) {
+        case MessageKind::Information:
+            return information(owner, text);
+        case MessageKind::Warning:
+            return warning(owner, text);
+        case MessageKind::Error:
+            return error(owner, text);
+        case MessageKind::Plain:
+            return plain(owner, text);
+        }
+    }
     virtual void information(QWidget* owner, const QString& text) = 0;
     virtual void warning(QWidget* owner, const QString& text) = 0;
     virtual void error(QWidget* owner, const QString& text) = 0;
@@ -48,11 +64,31 @@ public:
     virtual void play(const QString& path) = 0;
 };
 
-// Opens the help window on a topic, named by its title.
+// The topics of the help window, in the order of the manual.
+enum class HelpTopicId {
+    Panoramica,
+    Contratti,
+    ParcoAutomezzi,
+    AnagraficaClienti,
+    MagazzinoAutoricambi,
+    ScadenzarioManutenzioni,
+    InventarioArticoli,
+    VisualizzazioneInventario,
+    RiepilogoVeicoli,
+    VisualizzazioneScadenze,
+    EsportaScadenzario,
+    EsportaContratti,
+    EsportaClienti,
+    EsportaMagazzino,
+    EsportaFlotta,
+    Count
+};
+
+// Opens the help window on a topic.
 class Help {
 public:
     virtual ~Help() = default;
-    virtual void show(QWidget* owner, const QString& topicTitle) = 0;
+    virtual void show(QWidget* owner, HelpTopicId topic) = 0;
 };
 
 // Sends a prepared report to the printer after the print dialog, or shows it in a preview.

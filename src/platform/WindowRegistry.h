@@ -4,39 +4,66 @@
 #include <QPointer>
 #include <QWidget>
 
-// The long-lived windows, reachable by their class name as the routing words name them.
+#include <utility>
+
+// The long-lived windows, one for each place the program can move to.
+enum class Area {
+    Password,
+    Avvio,
+    CambiaPassword,
+    Flotta,
+    Clienti,
+    Magazzino,
+    Scadenzario,
+    MenuRiepilogo,
+    MenuContratti,
+    ContrattiAcquisto,
+    ContrattiVendita,
+};
+
+// The long-lived windows, reachable by the area they show, in the order they were created.
 class WindowRegistry {
 public:
-    void add(QWidget* window) { m_windows.append(window); }
+    void add(Area area, QWidget* window) { m_windows.append({area, window}); }
 
-    QWidget* byClass(const char* className) const
+    QWidget* window(Area area) const
     {
-        for (const auto& w : m_windows)
-            if (w && w->inherits(className))
+        for (const auto& [a, w] : m_windows)
+            if (a == area)
                 return w;
         return nullptr;
     }
 
     template <class T> T* get() const
     {
-        for (const auto& w : m_windows)
-            if (auto* t = qobject_cast<T*>(w.data()))
+        for (const auto& entry : m_windows)
+            if (auto* t = qobject_cast<T*>(entry.second.data()))
                 return t;
         return nullptr;
     }
 
-    // Moving between work areas: the window of that class comes up maximised and current hides.
-    void showInstead(QWidget* current, const char* className) const
+    // Moving between work areas: the window of that area comes up maximised and current hides.
+    // With no such window current stays on screen, so the user is never left with none.
+    bool showInstead(QWidget* current, Area area) const
     {
-        if (QWidget* next = byClass(className)) {
-            next->showMaximized();
-            next->activateWindow();
-        }
-        current->hide();
+        QWidget* next = window(area);
+        if (!next)
+            return false;
+        next->showMaximized();
+        next->activateWindow();
+        if (next != current)
+            current->hide();
+        return true;
     }
 
-    const QList<QPointer<QWidget>>& all() const { return m_windows; }
+    QList<QWidget*> all() const
+    {
+        QList<QWidget*> windows;
+        for (const auto& entry : m_windows)
+            windows.append(entry.second);
+        return windows;
+    }
 
 private:
-    QList<QPointer<QWidget>> m_windows;
+    QList<std::pair<Area, QPointer<QWidget>>> m_windows;
 };

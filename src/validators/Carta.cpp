@@ -1,6 +1,6 @@
 #include "validators/Carta.h"
 
-#include "archive/Cp1252.h"
+#include "archive/Text.h"
 #include "platform/Context.h"
 #include "validators/CartaCheck.h"
 

@@ -1,6 +1,7 @@
 #include "validators/CartaCheck.h"
 
 #include "archive/Cp1252.h"
+#include "archive/Text.h"
 
 namespace carta {
 

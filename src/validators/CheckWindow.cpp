@@ -1,8 +1,8 @@
 #include "validators/CheckWindow.h"
 
-#include "archive/Cp1252.h"
+#include "widgets/Centre.h"
+#include "widgets/KeyRules.h"
 #include "platform/Context.h"
-#include "validators/CheckText.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -25,20 +23,6 @@ constexpr int kLogoBox = 72;
 constexpr int kFrameGrow = 4;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 30;
-
-// Typing and pasting stop at the field's length. QLineEdit's own maximum would also cut a
-// longer value handed in by a card, which must reach the check whole to get its warning.
-class LengthValidator final : public QValidator {
-public:
-    LengthValidator(int maxLength, QObject* parent) : QValidator(parent), m_max(maxLength) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.size() > m_max ? Invalid : Acceptable;
-    }
-
-private:
-    int m_max;
-};
 
 QLabel* makeLogo(QWidget* parent, const QString& icon)
 {
@@ -85,13 +69,17 @@ CheckWindow::CheckWindow(Context& ctx, QWidget* owner, const CheckWindowLook& lo
     QFont fixed(QStringLiteral("Courier New"), 12, QFont::Bold);
     fixed.setStyleHint(QFont::TypeWriter);
     m_field->setFont(fixed);
-    m_field->setValidator(new LengthValidator(look.maxLength, m_field));
-    m_field->installEventFilter(this);
+    // Typing and pasting stop at the field's length. QLineEdit's own maximum would also cut a
+    // longer value handed in by a card, which must reach the check whole to get its warning.
+    FieldRule rule;
+    rule.onKeyRelease = look.tidyOnRelease ? FieldRule::TrimUpper : FieldRule::None;
+    rule.keys = look.digitsOnly ? FieldRule::Digits : FieldRule::AllKeys;
+    rule.validatedLength = look.maxLength;
+    applyFieldRule(m_field, rule);
+    m_field->installEventFilter(this); // after the rule, so Enter reaches this window first
 
-    QString frameName = look.fieldName;
-    frameName.replace(0, 3, QStringLiteral("eff"));
-    m_frame->setObjectName(frameName);
-    m_frame->hide();
+    m_frame->setObjectName(highlightName(look.fieldName));
+    m_frame->follow(m_field);
 
     // Geometry: the field is wide enough for its longest text, the rest follows from it.
     const QFontMetrics fm(fixed);
@@ -129,71 +117,20 @@ CheckWindow::CheckWindow(Context& ctx, QWidget* owner, const CheckWindowLook& lo
 void CheckWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     m_field->setFocus();
 }
 
 bool CheckWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_field) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            m_frame->show();
-            break;
-        case QEvent::FocusOut:
-            m_frame->hide();
-            break;
-        case QEvent::KeyPress:
-            return filterKeyPress(static_cast<QKeyEvent*>(event));
-        case QEvent::KeyRelease:
-            if (m_look.tidyOnRelease)
-                normaliseText();
-            break;
-        default:
-            break;
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnControlla->setFocus(); // only moves there; a second Enter presses it
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-// True swallows the key.
-bool CheckWindow::filterKeyPress(QKeyEvent* key)
-{
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        btnControlla->setFocus(); // only moves there; a second Enter presses it
-        return true;
-    }
-    const QString typed = key->text();
-    const bool printable = typed.size() == 1 && typed[0].isPrint();
-    if (m_look.digitsOnly) {
-        const bool editing = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
-                             key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
-        const bool digit = typed.size() == 1 && checktext::isDigit(typed[0]);
-        if (!editing && !digit)
-            return true;
-    }
-    if (printable && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const qsizetype after = m_field->text().size() - m_field->selectedText().size() + 1;
-        if (after > m_look.maxLength)
-            return true;
-    }
-    return false;
-}
-
-void CheckWindow::normaliseText()
-{
-    const QString text = m_field->text();
-    const QString tidy = asciiUpper(trimControls(text));
-    if (tidy == text)
-        return;
-    qsizetype lead = 0;
-    while (lead < text.size() && text[lead].unicode() <= 32)
-        ++lead;
-    const int cursor =
-        static_cast<int>(std::clamp<qsizetype>(m_field->cursorPosition() - lead, 0, tidy.size()));
-    m_field->setText(tidy);
-    m_field->setCursorPosition(cursor);
 }
 
 } // namespace validators

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/FieldBox.h"
+#include "widgets/FieldBox.h"
 
 #include <QDialog>
 #include <QString>
@@ -47,9 +47,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool filterKeyPress(QKeyEvent* key);
-    void normaliseText();
-
     CheckWindowLook m_look;
     HighlightFrame* m_frame;
     QLineEdit* m_field;

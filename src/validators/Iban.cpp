@@ -1,6 +1,6 @@
 #include "validators/Iban.h"
 
-#include "archive/Cp1252.h"
+#include "archive/Text.h"
 #include "platform/Context.h"
 #include "validators/IbanCheck.h"
 

@@ -1,6 +1,6 @@
 #include "validators/IbanCheck.h"
 
-#include "archive/Cp1252.h"
+#include "archive/Text.h"
 #include "validators/CheckText.h"
 
 namespace iban {

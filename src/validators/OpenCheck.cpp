@@ -1,6 +1,6 @@
 #include "validators/OpenCheck.h"
 
-#include "archive/Cp1252.h"
+#include "archive/Text.h"
 #include "validators/Carta.h"
 #include "validators/CheckText.h"
 #include "validators/CodFisc.h"

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+Q_DECLARE_METATYPE(Area)
+
 class TestApplication : public QObject {
     Q_OBJECT
 private slots:
@@ -110,33 +112,27 @@ void TestApplication::customerRoundTripFromTheMainMenu()
 void TestApplication::tilesOpenTheirAreas_data()
 {
     QTest::addColumn<QString>("tile");
-    QTest::addColumn<QString>("windowClass");
-    QTest::newRow("fleet") << "btnAutomezzi"
-                           << "TfrmFlotta";
-    QTest::newRow("customers") << "btnClienti"
-                               << "TfrmClienti";
-    QTest::newRow("warehouse") << "imgMagazzino"
-                               << "TfrmMagazzino";
-    QTest::newRow("schedule") << "btnScadenzario"
-                              << "TfrmScadenzario";
-    QTest::newRow("contracts") << "imgContratti"
-                               << "TfrmMenuContratti";
-    QTest::newRow("inventory") << "btnInventario"
-                               << "TfrmMenuRiepilogo";
+    QTest::addColumn<Area>("area");
+    QTest::newRow("fleet") << "btnAutomezzi" << Area::Flotta;
+    QTest::newRow("customers") << "btnClienti" << Area::Clienti;
+    QTest::newRow("warehouse") << "imgMagazzino" << Area::Magazzino;
+    QTest::newRow("schedule") << "btnScadenzario" << Area::Scadenzario;
+    QTest::newRow("contracts") << "imgContratti" << Area::MenuContratti;
+    QTest::newRow("inventory") << "btnInventario" << Area::MenuRiepilogo;
 }
 
 void TestApplication::tilesOpenTheirAreas()
 {
     QFETCH(QString, tile);
-    QFETCH(QString, windowClass);
+    QFETCH(Area, area);
     QTest::mouseClick(in(m_app->avvio(), tile.toLatin1().constData()), Qt::LeftButton);
-    QWidget* area = m_ctx->windows.byClass(windowClass.toLatin1().constData());
-    QVERIFY(area);
-    QVERIFY(area->isVisible());
+    QWidget* shown = m_ctx->windows.window(area);
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
     QVERIFY(!m_app->avvio()->isVisible());
-    QVERIFY(area->windowState() & Qt::WindowMaximized);
-    area->close();
-    QVERIFY(!area->isVisible());
+    QVERIFY(shown->windowState() & Qt::WindowMaximized);
+    shown->close();
+    QVERIFY(!shown->isVisible());
     QVERIFY(m_app->avvio()->isVisible());
     QVERIFY(m_app->avvio()->windowState() & Qt::WindowMaximized);
 }
@@ -144,21 +140,17 @@ void TestApplication::tilesOpenTheirAreas()
 void TestApplication::contractsMenuRoutes_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("next");
-    QTest::newRow("close box") << ""
-                               << "TfrmAvvio";
-    QTest::newRow("exit picture") << "imgEsci"
-                                  << "TfrmAvvio";
-    QTest::newRow("sale") << "btnContrattoVendita"
-                          << "TfrmContrattiVendita";
-    QTest::newRow("purchase") << "btnContrattoAcquisto"
-                              << "TfrmContrattiAcquisto";
+    QTest::addColumn<Area>("next");
+    QTest::newRow("close box") << "" << Area::Avvio;
+    QTest::newRow("exit picture") << "imgEsci" << Area::Avvio;
+    QTest::newRow("sale") << "btnContrattoVendita" << Area::ContrattiVendita;
+    QTest::newRow("purchase") << "btnContrattoAcquisto" << Area::ContrattiAcquisto;
 }
 
 void TestApplication::contractsMenuRoutes()
 {
     QFETCH(QString, button);
-    QFETCH(QString, next);
+    QFETCH(Area, next);
     TfrmMenuContratti* menu = m_app->menuContratti();
     // Twice: the main menu writes "avvio" again each time it shows the menu.
     for (int round = 0; round < 2; ++round) {
@@ -170,15 +162,15 @@ void TestApplication::contractsMenuRoutes()
         else
             QTest::mouseClick(menu->findChild<QAbstractButton*>(button), Qt::LeftButton);
         QVERIFY(!menu->isVisible());
-        QWidget* shown = m_ctx->windows.byClass(next.toLatin1().constData());
+        QWidget* shown = m_ctx->windows.window(next);
         QVERIFY(shown->isVisible());
         // Contract windows return straight to the main menu.
         if (shown != m_app->avvio())
             shown->close();
         QVERIFY(m_app->avvio()->isVisible());
     }
-    QCOMPARE(contractsMenuTarget(QStringLiteral(" vendita ")), "TfrmContrattiVendita");
-    QCOMPARE(contractsMenuTarget(QStringLiteral("altro")), "TfrmAvvio");
+    QCOMPARE(contractsMenuTarget(QStringLiteral(" vendita ")), Area::ContrattiVendita);
+    QCOMPARE(contractsMenuTarget(QStringLiteral("altro")), Area::Avvio);
 }
 
 void TestApplication::inventoryMenuReturnsAndShowsWaitingLine()

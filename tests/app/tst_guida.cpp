@@ -1,6 +1,6 @@
 #include "app/Guida.h"
 #include "app/HelpTopics.h"
-#include "app/LinkLabel.h"
+#include "widgets/LinkLabel.h"
 #include "app/QtHelp.h"
 
 #include "TestContext.h"
@@ -191,7 +191,7 @@ void TestGuida::helpDoorOpensModalWindowAndDestroysIt()
             w->close();
     });
     fallback.start(5000);
-    help.show(&owner, "Applicazione Anagrafica Clienti.");
+    help.show(&owner, HelpTopicId::AnagraficaClienti);
     QCOMPARE(seenTitle, "Applicazione Anagrafica Clienti.");
     QCOMPARE(seenParent, &owner);
     QVERIFY(wasModal);

@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QFile>
-#include "archive/FieldBox.h"
+#include "widgets/FieldBox.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,9 +83,9 @@ void TestPassword::init()
     m_pw = std::make_unique<TfrmPassword>(m_tc->context);
     m_menu = std::make_unique<TfrmAvvio>(m_tc->context);
     m_cp = std::make_unique<TfrmCambiaPassword>(m_tc->context);
-    m_tc->windows.add(m_pw.get());
-    m_tc->windows.add(m_menu.get());
-    m_tc->windows.add(m_cp.get());
+    m_tc->windows.add(Area::Password, m_pw.get());
+    m_tc->windows.add(Area::Avvio, m_menu.get());
+    m_tc->windows.add(Area::CambiaPassword, m_cp.get());
     m_pw->show();
     QVERIFY(QTest::qWaitForWindowActive(m_pw.get()));
 }

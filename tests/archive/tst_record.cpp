@@ -1,7 +1,6 @@
 #include "archive/Cp1252.h"
 #include "archive/ListLine.h"
 #include "archive/Record.h"
-#include "customers/ClienteRecord.h"
 
 #include <QTest>
 
@@ -15,8 +14,6 @@ private slots:
     void zeroedTailAfterShorterText();
     void corruptLengthByteIsClamped();
     void yesNoBytes();
-    void customerOffsets_data();
-    void customerOffsets();
     void columnOfN_data();
     void columnOfN();
 };
@@ -105,26 +102,6 @@ void TestRecord::yesNoBytes()
     QCOMPARE(record::yesNo(rec.constData(), f), std::optional<bool>(false));
     rec = QByteArray("\x02Si", 3);
     QVERIFY(!record::yesNo(rec.constData(), f).has_value());
-}
-
-void TestRecord::customerOffsets_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("offset");
-    const std::pair<const char*, int> table[] = {
-        {"txtCliente", 0},   {"txtProvNasc", 133},    {"txtSesso", 136},      {"txtCapRes", 294},
-        {"txtEstremi", 300}, {"txtCodFisc", 726},     {"txtPartitaIva", 805}, {"txtIban", 817},
-        {"txtTarga", 1080},  {"chkRicontatta", 1613}, {"lblFile01", 1616},    {"lblDesc03", 2871}};
-    for (const auto& [name, off] : table)
-        QTest::newRow(name) << QString::fromLatin1(name) << off;
-}
-
-void TestRecord::customerOffsets()
-{
-    QFETCH(QString, field);
-    QFETCH(int, offset);
-    QCOMPARE(kClienteSchema.ref(field.toStdString()).offset, offset);
-    QCOMPARE(kClienteSchema.size(), 3122);
 }
 
 void TestRecord::columnOfN_data()

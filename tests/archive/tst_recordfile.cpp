@@ -1,3 +1,4 @@
+#include "Records.h"
 #include "archive/RecordFile.h"
 #include "platform/FileLock.h"
 
@@ -145,11 +146,11 @@ void TestRecordFile::lockedFileIsReportedAfterWaiting()
     QFile holder(path());
     QVERIFY(holder.open(QIODevice::ReadWrite));
     QVERIFY(lockFile(holder, true, 0));
-    const int saved = RecordFile::lockTimeoutMs;
-    RecordFile::lockTimeoutMs = 100;
-    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append("bbbb"));
-    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.count());
-    RecordFile::lockTimeoutMs = saved;
+    {
+        ScopedLockTimeout wait(100);
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append("bbbb"));
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, file.count());
+    }
     holder.close();
     QCOMPARE(file.count(), 1);
     QCOMPARE(file.read(0), QByteArray("aaaa"));

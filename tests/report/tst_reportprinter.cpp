@@ -1,5 +1,5 @@
 #include "TestContext.h"
-#include "archive/CardPrintout.h"
+#include "forms/CardPrintout.h"
 #include "report/ReportPrinter.h"
 
 #include <QAction>

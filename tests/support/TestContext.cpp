@@ -11,6 +11,15 @@ TestContext::TestContext()
 {
 }
 
+char* toString(const RecordedMessage& message)
+{
+    static const char* const kinds[] = {"none",  "information", "warning",
+                                        "error", "plain",       "confirmation"};
+    const QByteArray text = QByteArray(kinds[message.kind]) + ": \"" +
+                            message.text.toUtf8().replace("\r", "\\r").replace("\n", "\\n") + '"';
+    return qstrdup(text.constData());
+}
+
 QByteArray TestContext::readFile(const QString& name) const
 {
     QFile f(path(name));

@@ -1,21 +1,30 @@
 #pragma once
 
+#include "app/HelpTopics.h"
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
 #include "report/ReportDocument.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <utility>
+
 // Test doubles of the platform doors: messages and shell commands are recorded, confirmations
 // answered from a script, the date fixed, the program folder a fresh temporary folder.
 struct RecordedMessage {
-    enum Kind { Information, Warning, Error, Plain, Confirmation };
-    Kind kind;
+    // None is what an empty log answers, so it never passes for a message that was shown.
+    enum Kind { None, Information, Warning, Error, Plain, Confirmation };
+    Kind kind = None;
     QString text;
+    bool operator==(const RecordedMessage&) const = default;
 };
+// What QCOMPARE prints of a message, and so of a whole log.
+char* toString(const RecordedMessage& message);
+using MessageLog = QList<RecordedMessage>;
 
 class RecordingMessages final : public Messages {
 public:
@@ -32,11 +41,14 @@ public:
         return answers.isEmpty() ? true : answers.dequeue();
     }
 
-    QList<RecordedMessage> shown;
+    MessageLog shown;
     QQueue<bool> answers; // answers to the next confirmations; Yes when empty
 
     RecordedMessage last() const { return shown.isEmpty() ? RecordedMessage{} : shown.last(); }
-    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    QString lastText() const { return last().text; }
+    // The messages shown so far, which are forgotten: compare them as a whole, so that a
+    // message too many fails as well as a wrong one.
+    MessageLog take() { return std::exchange(shown, {}); }
 
 private:
     void add(RecordedMessage::Kind kind, const QString& text) { shown.append({kind, text}); }
@@ -74,7 +86,7 @@ public:
 
 class RecordingHelp final : public Help {
 public:
-    void show(QWidget*, const QString& topicTitle) override { topics.append(topicTitle); }
+    void show(QWidget*, HelpTopicId topic) override { topics.append(helpTopic(topic).title); }
     QStringList topics;
 };
 
@@ -116,6 +128,9 @@ public:
     QByteArray readFile(const QString& name) const;
     void writeFile(const QString& name, const QByteArray& bytes) const;
 };
+
+Q_DECLARE_METATYPE(RecordedMessage::Kind)
+Q_DECLARE_METATYPE(RecordedMessage)
 
 // Types text into a widget key by key; characters beyond ASCII go as text events, since
 // QTest::keyClicks cannot send them.

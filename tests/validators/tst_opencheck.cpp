@@ -13,10 +13,13 @@ struct Seen {
     bool ownedByCard = false;
 };
 
-// Notes the modal check window, then lets act finish it.
-void observeModal(Seen& seen, QWidget* card, std::function<void(QDialog*)> act)
+// Runs open, notes the modal check window it shows, then lets act finish it.
+bool observeModal(Seen& seen, QWidget* card, const std::function<void()>& open,
+                  const std::function<void(QDialog*)>& act)
 {
-    onModal([&seen, card, act](QDialog* d) {
+    return withModal(open, [&seen, card, act](QWidget* w) {
+        auto* d = qobject_cast<QDialog*>(w);
+        QVERIFY(d);
         seen.className = d->metaObject()->className();
         seen.ownedByCard = d->parentWidget() == card;
         if (auto* edit = d->findChild<QLineEdit*>()) {
@@ -29,11 +32,11 @@ void observeModal(Seen& seen, QWidget* card, std::function<void(QDialog*)> act)
 
 void pressChiudi(QDialog* d)
 {
-    d->findChild<QPushButton*>("btnChiudi")->click();
+    child<QPushButton>(d, "btnChiudi")->click();
 }
 void pressControlla(QDialog* d)
 {
-    d->findChild<QPushButton*>("btnControlla")->click();
+    child<QPushButton>(d, "btnControlla")->click();
 }
 } // namespace
 
@@ -105,8 +108,8 @@ void TestOpenCheck::codFiscButtonOpensTheRightWindow()
     TestContext tc;
     QWidget card;
     Seen seen;
-    observeModal(seen, &card, pressChiudi);
-    openFiscalCheck(tc.context, &card, field);
+    QVERIFY(observeModal(
+        seen, &card, [&] { openFiscalCheck(tc.context, &card, field); }, pressChiudi));
     QCOMPARE(seen.className, window);
     QCOMPARE(seen.fieldName, fieldName);
     QCOMPARE(seen.fieldText, passed);
@@ -148,8 +151,9 @@ void TestOpenCheck::eachOpenerShowsItsWindowWithTheTrimmedValue()
     TestContext tc;
     QWidget card;
     Seen seen;
-    observeModal(seen, &card, pressControlla); // a completed check closes the window itself
-    open[opener](tc.context, &card, value);
+    // A completed check closes the window itself.
+    QVERIFY(observeModal(
+        seen, &card, [&] { open[opener](tc.context, &card, value); }, pressControlla));
     QCOMPARE(seen.className, window);
     QCOMPARE(seen.fieldText, value.trimmed());
     QVERIFY(seen.ownedByCard);
@@ -163,12 +167,13 @@ void TestOpenCheck::groupedIbanFromCardGivesLengthWarning()
     QWidget card;
     Seen seen;
     bool stillOpen = false;
-    observeModal(seen, &card, [&stillOpen](QDialog* d) {
-        pressControlla(d);
-        stillOpen = d->isVisible();
-        pressChiudi(d);
-    });
-    openIbanCheck(tc.context, &card, "IT60 X054 2811 1010 0000 0123 456");
+    QVERIFY(observeModal(
+        seen, &card, [&] { openIbanCheck(tc.context, &card, "IT60 X054 2811 1010 0000 0123 456"); },
+        [&stillOpen](QDialog* d) {
+            pressControlla(d);
+            stillOpen = d->isVisible();
+            pressChiudi(d);
+        }));
     QCOMPARE(seen.fieldText, "IT60 X054 2811 1010 0000 0123 456"); // not cut to 27
     QVERIFY(stillOpen);
     QCOMPARE(tc.messages.shown.size(), 1);

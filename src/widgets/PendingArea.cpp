@@ -1,4 +1,4 @@
-#include "archive/PendingArea.h"
+#include "widgets/PendingArea.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "archive/ControlBinding.h"
+#include "forms/ControlBinding.h"
 
 #include "archive/Record.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "archive/Look.h"
+#include "platform/WindowRegistry.h"
+#include "widgets/Look.h"
 
 struct Context;
 
@@ -17,7 +18,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Which long-lived window to show when this one closes.
-    virtual const char* nextWindow() const { return "TfrmAvvio"; }
+    virtual Area nextArea() const { return Area::Avvio; }
 
     Context& m_ctx;
 

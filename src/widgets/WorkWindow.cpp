@@ -1,4 +1,4 @@
-#include "archive/WorkWindow.h"
+#include "widgets/WorkWindow.h"
 
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
@@ -17,6 +17,8 @@ WorkWindow::WorkWindow(Context& ctx, const QString& caption, QSize panelSize, QW
 
 void WorkWindow::closeEvent(QCloseEvent* event)
 {
-    m_ctx.windows.showInstead(this, nextWindow());
-    event->accept();
+    if (m_ctx.windows.showInstead(this, nextArea()))
+        event->accept();
+    else
+        event->ignore();
 }

@@ -1,6 +1,6 @@
-#include "../report/PdfWords.h"
+#include "PdfWords.h"
 #include "TestContext.h"
-#include "archive/CardPrintout.h"
+#include "forms/CardPrintout.h"
 #include "customers/ClientePrintout.h"
 
 #include <QDir>
@@ -161,7 +161,7 @@ void TestCardPrintout::printAndPreviewGetEveryTextReplaced()
     QFETCH(int, kind);
     TestContext t;
     // An empty card: the rows give captions and nothing else.
-    const CardRows rows = clientePrintout([](const char*) { return QString(); });
+    const CardRows rows = printoutRows(clientePrintoutRows, [](const char*) { return QString(); });
     printCard(t.context, nullptr, mode, QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), rows,
               QStringLiteral("Cliente.pdf"));
     QCOMPARE(t.printer.jobs.size(), 1);
@@ -204,8 +204,8 @@ void TestCardPrintout::customerRowsJoinTrimmedFields()
         {QStringLiteral("txtColore"), QStringLiteral("Rosso ")},
         {QStringLiteral("txtNote"), QStringLiteral("ultima")},
     };
-    const CardRows rows =
-        clientePrintout([&](const char* name) { return fields.value(QLatin1String(name)); });
+    const CardRows rows = printoutRows(
+        clientePrintoutRows, [&](const char* name) { return fields.value(QLatin1String(name)); });
     QCOMPARE(rows.size(), cardRowCount);
     QCOMPARE(rows[0], std::pair(QStringLiteral("Cognome e nome:"), QStringLiteral("Bianchi Anna")));
     QCOMPARE(rows[2].second, QStringLiteral("Forlì "));

@@ -1,4 +1,4 @@
-#include "archive/Look.h"
+#include "widgets/Look.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

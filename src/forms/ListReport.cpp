@@ -1,4 +1,4 @@
-#include "archive/ListReport.h"
+#include "forms/ListReport.h"
 
 #include "platform/Context.h"
 

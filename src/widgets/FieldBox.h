@@ -11,8 +11,12 @@ class HighlightFrame final : public QWidget {
 public:
     explicit HighlightFrame(QWidget* parent);
 
+    // Shows the frame while this widget has the focus.
+    void follow(QWidget* field);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // A field with its caption above and its highlight frame around it.

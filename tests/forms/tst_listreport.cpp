@@ -1,6 +1,6 @@
-#include "../report/PdfWords.h"
+#include "PdfWords.h"
 #include "TestContext.h"
-#include "archive/ListReport.h"
+#include "forms/ListReport.h"
 #include "report/ReportRenderer.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "archive/CardPrintout.h"
+#include "forms/CardPrintout.h"
 
-#include "archive/Cp1252.h"
+#include "archive/Text.h"
 #include "platform/Context.h"
 #include "report/ReportRenderer.h"
 
@@ -55,6 +55,28 @@ QString fillPrintoutValue(const char* pattern, const FieldText& field)
         at = close + 1;
     }
     return out;
+}
+
+QStringList printoutFields(const char* pattern)
+{
+    QStringList names;
+    const QString text = QString::fromUtf8(pattern);
+    for (qsizetype open = text.indexOf(QLatin1Char('{')); open >= 0;
+         open = text.indexOf(QLatin1Char('{'), open + 1)) {
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open);
+        if (close < 0)
+            break;
+        names.append(text.mid(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+CardRows printoutRows(std::span<const PrintoutRow> table, const FieldText& field)
+{
+    CardRows rows;
+    for (const auto& row : table)
+        rows.append({QString::fromUtf8(row.caption), fillPrintoutValue(row.value, field)});
+    return rows;
 }
 
 ReportDocument cardLayout()

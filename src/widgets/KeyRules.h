@@ -1,19 +1,24 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 class QLineEdit;
-class QComboBox;
 class QWidget;
 
-// How a field treats the keys typed into it.
+// How a field treats what is typed or pasted into it, and what leaving it rewrites.
 struct FieldRule {
     enum Casing { None, Trim, Upper, TrimUpper };
     Casing onKeyRelease = None;
     Casing onLeave = None;
     enum Keys { AllKeys, Digits, DigitsAndComma };
     Keys keys = AllKeys;
+    // Leaving the field rewrites a number: an amount with `decimals` places, or a whole number.
+    enum Number { NoNumber, Amount, Whole };
+    Number onLeaveNumber = NoNumber;
+    int decimals = 2;
+    // A length the validator holds typing and pasting to, for fields that must keep a longer
+    // value handed in whole (the field's own maximum would cut it); 0 leaves it to the field.
+    int validatedLength = 0;
 };
 
 QString applyCasing(const QString& text, FieldRule::Casing casing);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/WorkWindow.h"
+#include "widgets/WorkWindow.h"
 
 // A work area whose card is not in this version of the program yet: it says so and returns to
 // the main menu.

@@ -1,6 +1,6 @@
-#include "archive/FieldBox.h"
+#include "widgets/FieldBox.h"
 
-#include "archive/Look.h"
+#include "widgets/Look.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +15,20 @@ HighlightFrame::HighlightFrame(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+}
+
+void HighlightFrame::follow(QWidget* field)
+{
+    field->installEventFilter(this);
+}
+
+bool HighlightFrame::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        show();
+    else if (event->type() == QEvent::FocusOut)
+        hide();
+    return false;
 }
 
 void HighlightFrame::paintEvent(QPaintEvent*)
@@ -65,24 +79,17 @@ FieldBox::FieldBox(const QString& caption, QWidget* field, QWidget* parent, QWid
     if (trailing)
         row->addWidget(trailing);
     column->addLayout(row);
-    field->installEventFilter(this);
-    m_holder->installEventFilter(this);
+    m_frame->follow(field);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
-        combo->lineEdit()->installEventFilter(this);
+        m_frame->follow(combo->lineEdit());
+    m_holder->installEventFilter(this);
 }
 
 bool FieldBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_holder) {
-        if (event->type() == QEvent::Resize) {
-            m_frame->setGeometry(m_holder->rect());
-            m_frame->lower();
-        }
-        return false;
+    if (watched == m_holder && event->type() == QEvent::Resize) {
+        m_frame->setGeometry(m_holder->rect());
+        m_frame->lower();
     }
-    if (event->type() == QEvent::FocusIn)
-        m_frame->show();
-    else if (event->type() == QEvent::FocusOut)
-        m_frame->hide();
     return false;
 }

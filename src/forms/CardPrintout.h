@@ -1,13 +1,17 @@
 #pragma once
 
+#include "archive/RecordSchema.h"
 #include "report/ReportDocument.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
+#include <span>
+#include <string_view>
 #include <utility>
 
 struct Context;
@@ -21,11 +25,31 @@ using CardRows = QList<std::pair<QString, QString>>;
 inline constexpr int cardRowCount = 24;
 
 // One row of a card's printout table. The value is a pattern in which each {control} stands
-// for the trimmed text of that field of the card.
+// for the trimmed text of that field of the card ("Sì" or "No" for a check box).
 struct PrintoutRow {
     const char* caption;
     const char* value;
 };
+
+// The field names a value pattern refers to.
+QStringList printoutFields(const char* pattern);
+
+// Whether every {name} of the rows is a field of the record, for a static_assert beside a table.
+constexpr bool printoutNamesKnown(const RecordSchema& schema, std::span<const PrintoutRow> rows)
+{
+    for (const PrintoutRow& row : rows) {
+        const std::string_view value = row.value;
+        for (std::size_t at = value.find('{'); at != std::string_view::npos;
+             at = value.find('{', at)) {
+            const std::size_t close = value.find('}', at);
+            if (close == std::string_view::npos ||
+                schema.indexOf(value.substr(at + 1, close - at - 1)) < 0)
+                return false;
+            at = close + 1;
+        }
+    }
+    return true;
+}
 
 // The text of a field of the card, by control name.
 using FieldText = std::function<QString(const char* controlName)>;
@@ -34,14 +58,7 @@ using FieldText = std::function<QString(const char* controlName)>;
 QString fillPrintoutValue(const char* pattern, const FieldText& field);
 
 // The rows of a printout table, from the fields on screen.
-template <std::size_t N>
-CardRows printoutRows(const std::array<PrintoutRow, N>& table, const FieldText& field)
-{
-    CardRows rows;
-    for (const auto& row : table)
-        rows.append({QString::fromUtf8(row.caption), fillPrintoutValue(row.value, field)});
-    return rows;
-}
+CardRows printoutRows(std::span<const PrintoutRow> table, const FieldText& field);
 
 // The card layout repScheda: one A4 portrait page of 24 caption and value rows under a title.
 ReportDocument cardLayout();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The text rules of the whole program: casing and trimming touch ASCII and control codes only.
+
+// Upper case of the ASCII letters only; accented and other characters stay as they are.
+QString asciiUpper(QStringView text);
+
+// Removes leading and trailing characters with a code of 32 or less.
+QString trimControls(QStringView text);
+QByteArrayView trimControls(QByteArrayView bytes);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "forms/CardDescription.h"
+#include "widgets/WorkWindow.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+
+#include <string_view>
+
+class QBoxLayout;
+class QLabel;
+class QStackedLayout;
+class QToolButton;
+
+// A card window: one record of an archive shown as a form, with navigation, New, Duplicate,
+// Save, printing and help, all built from the card's description. Cards with steps of their
+// own subclass it and override the hooks.
+class CardWindow : public WorkWindow {
+    Q_OBJECT
+public:
+    CardWindow(Context& ctx, const CardDescription& description, QWidget* parent = nullptr);
+
+    const CardDescription& description() const { return m_card; }
+
+    void first();
+    void last();
+    void next();
+    void previous();
+    void newCard();
+    void duplicate();
+    void save();
+    void print(CardOutput mode);
+
+    QString position() const;
+    void setPosition(const QString& text);
+    // The trimmed text of a field on screen, as a printout or an import reads it; "Sì" or "No"
+    // for a check box. Only names of this card: any other stops the program, naming it.
+    QString fieldText(std::string_view name) const;
+    void setFieldText(std::string_view name, const QString& text);
+    // A control of this card (field, hidden label, button, command), or nullptr.
+    QWidget* control(std::string_view name) const;
+    void focusField(std::string_view name);
+
+    // Yearly cards: opens the archive of a four-digit year and shows the card.
+    bool openYear(const QString& year);
+    // The card's archive: the fixed file, or the year's file once one is open.
+    QString archivePath() const;
+
+protected:
+    // Last checks before a save writes; false stops the save.
+    virtual bool beforeSave() { return true; }
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildCardPanel();
+    QWidget* makeSection(const CardSection& section, int number, QWidget* parent);
+    QWidget* makeField(const CardField& f);
+    QToolButton* makeCommand(const Command& c, bool inToolbar);
+    QWidget* makeNavigation(QWidget* parent);
+    void bindRecordFields(QWidget* cardPanel);
+    void setUpFocusOrder();
+    void addControl(const QString& name, QWidget* w, const char* hint = nullptr);
+    QWidget* boundControl(std::string_view name) const;
+    void clearCard();
+    void readNumber(int number);
+    void focusFirst();
+    void archiveFailed(MessageKind kind);
+    void showFront();
+
+    const CardDescription m_card;
+    QByteArray m_buffer;
+    QHash<QString, QWidget*> m_controls;
+    QHash<const QWidget*, QString> m_hints;
+    QList<QWidget*> m_bound; // one control per record field, in record order
+    QList<QWidget*> m_enter; // the Enter order
+    QLabel* m_position = nullptr;
+    QLabel* m_info = nullptr;
+    QLabel* m_file = nullptr; // yearly cards: the open year's archive
+    QStackedLayout* m_pages = nullptr;
+    QWidget* m_front = nullptr;
+    QWidget* m_cardPanel = nullptr;
+};

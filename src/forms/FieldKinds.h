@@ -1,0 +1,28 @@
+#pragma once
+
+#include "forms/CardDescription.h"
+
+// The kinds of field several cards share, so each card names a field and its caption and the
+// rules come from here.
+namespace kind {
+
+// Any text.
+CardField text(const char* name, const char* caption, int share = 1);
+// Text rewritten after every key release: upper case, trimmed upper case, or trimmed.
+CardField upper(const char* name, const char* caption, int share = 1);
+CardField trimmedUpper(const char* name, const char* caption, int share = 1);
+CardField trimmed(const char* name, const char* caption, int share = 1);
+// Digits only: every other key is swallowed and a paste of anything else refused.
+CardField digits(const char* name, const char* caption, int share = 1);
+// An amount: digits and the comma, written back with at least two and at most `decimals`
+// decimals when the field is left.
+CardField amount(const char* name, const char* caption, int decimals, int share = 1);
+// A province code: the 112 codes to choose from, any two letters typed, trimmed and upper case.
+CardField province(const char* name, const char* caption = "Prov.");
+CardField vehicleType(const char* name, const char* caption, int share = 1);
+CardField fuel(const char* name, const char* caption, int share = 1);
+// A combo edit with a list of its own.
+CardField choice(const char* name, const char* caption, const QStringList& items, int share = 1);
+CardField check(const char* name, const char* caption, const char* hint);
+
+} // namespace kind

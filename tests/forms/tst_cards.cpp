@@ -1,0 +1,260 @@
+// Every card of the program against its description and its record layout. A new card gets
+// all of this by adding one row to cards() with its layout table.
+
+#include "Find.h"
+#include "TestContext.h"
+
+#include "customers/Clienti.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One field of a record layout table: name, offset, capacity, yes/no or not.
+struct Stored {
+    const char* name;
+    int offset;
+    int capacity;
+    bool yesNo = false;
+};
+
+struct CardRow {
+    const char* name;
+    const CardDescription& (*description)();
+    std::function<std::unique_ptr<CardWindow>(Context&)> make;
+    int recordSize;
+    QList<Stored> layout;
+};
+
+const QList<CardRow>& cards()
+{
+    static const QList<CardRow> rows = {
+        {"customers",
+         clientiCard,
+         [](Context& ctx) { return std::make_unique<TfrmClienti>(ctx); },
+         3122,
+         {{"txtCliente", 0, 50},
+          {"txtDataNasc", 51, 30},
+          {"txtComuneNasc", 82, 50},
+          {"txtProvNasc", 133, 2},
+          {"txtSesso", 136, 1},
+          {"txtRecapito", 138, 50},
+          {"txtIndirizzoRes", 189, 50},
+          {"txtProvRes", 240, 2},
+          {"txtComuneRes", 243, 50},
+          {"txtCapRes", 294, 5},
+          {"txtEstremi", 300, 250},
+          {"txtTelCasa", 551, 30},
+          {"txtTelUff", 582, 30},
+          {"txtTelCel", 613, 30},
+          {"txtFax", 644, 30},
+          {"txtEmail", 675, 50},
+          {"txtCodFisc", 726, 16},
+          {"txtCarta", 743, 30},
+          {"txtScadeCarta", 774, 30},
+          {"txtPartitaIva", 805, 11},
+          {"txtIban", 817, 27},
+          {"txtVeicolo", 845, 50},
+          {"txtMarca", 896, 50},
+          {"txtColore", 947, 50},
+          {"txtImmatricolazione", 998, 30},
+          {"txtAlimentazione", 1029, 50},
+          {"txtTarga", 1080, 30},
+          {"txtQuestioni", 1111, 250},
+          {"txtNote", 1362, 250},
+          {"chkRicontatta", 1613, 2, true},
+          {"lblFile01", 1616, 250},
+          {"lblFile02", 1867, 250},
+          {"lblFile03", 2118, 250},
+          {"lblDesc01", 2369, 250},
+          {"lblDesc02", 2620, 250},
+          {"lblDesc03", 2871, 250}}},
+    };
+    return rows;
+}
+
+void addCardRows()
+{
+    QTest::addColumn<int>("card");
+    for (qsizetype i = 0; i < cards().size(); ++i)
+        QTest::newRow(cards()[i].name) << int(i);
+}
+
+inline constexpr std::array<PrintoutRow, 1> kMisspeltRow{{{"Nome:", "{txtClienti}"}}};
+
+using Misspell = std::function<void(CardDescription&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Misspell)
+
+class TestCards : public QObject {
+    Q_OBJECT
+private slots:
+    void descriptionIsSound_data() { addCardRows(); }
+    void descriptionIsSound();
+    void recordLayoutIsTheTable_data() { addCardRows(); }
+    void recordLayoutIsTheTable();
+    void everyRecordFieldHasItsControl_data() { addCardRows(); }
+    void everyRecordFieldHasItsControl();
+    void enterOrderCycles_data() { addCardRows(); }
+    void enterOrderCycles();
+    void everyButtonHasItsHint_data() { addCardRows(); }
+    void everyButtonHasItsHint();
+    void misspeltNamesAreNamed_data();
+    void misspeltNamesAreNamed();
+};
+
+void TestCards::descriptionIsSound()
+{
+    QFETCH(int, card);
+    const CardDescription& d = cards()[card].description();
+    QCOMPARE(cardProblems(d), QStringList());
+    for (const PrintoutRow& row : d.printout.rows)
+        for (const QString& name : printoutFields(row.value))
+            QVERIFY2(d.schema->indexOf(name.toStdString()) >= 0, qPrintable(name));
+}
+
+void TestCards::recordLayoutIsTheTable()
+{
+    QFETCH(int, card);
+    const CardRow& row = cards()[card];
+    const RecordSchema& schema = *row.description().schema;
+    QCOMPARE(schema.size(), row.recordSize);
+    QCOMPARE(schema.count(), int(row.layout.size()));
+    for (int i = 0; i < schema.count(); ++i) {
+        const Stored& s = row.layout[i];
+        QCOMPARE(QLatin1String(schema.field(i).name.data(), qsizetype(schema.field(i).name.size())),
+                 QLatin1String(s.name));
+        QCOMPARE(schema.offset(i), s.offset);
+        QCOMPARE(schema.field(i).capacity, s.capacity);
+        QCOMPARE(schema.field(i).kind == FieldKind::YesNo, s.yesNo);
+    }
+}
+
+void TestCards::everyRecordFieldHasItsControl()
+{
+    QFETCH(int, card);
+    TestContext ctx;
+    const std::unique_ptr<CardWindow> window = cards()[card].make(ctx.context);
+    const RecordSchema& schema = *window->description().schema;
+    for (const FieldDef& f : schema.fields()) {
+        QWidget* w = window->control(f.name);
+        const QString name = QString::fromLatin1(f.name.data(), qsizetype(f.name.size()));
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->objectName(), name);
+        QCOMPARE(child(window.get(), name), w);
+        if (f.kind == FieldKind::YesNo) {
+            QVERIFY2(qobject_cast<QCheckBox*>(w), qPrintable(name));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            QCOMPARE(combo->lineEdit()->maxLength(), f.capacity);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            QCOMPARE(edit->maxLength(), f.capacity);
+        } else {
+            QVERIFY2(qobject_cast<QLabel*>(w) && w->isHidden(), qPrintable(name));
+        }
+    }
+}
+
+void TestCards::enterOrderCycles()
+{
+    QFETCH(int, card);
+    TestContext ctx;
+    const std::unique_ptr<CardWindow> window = cards()[card].make(ctx.context);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first);
+    QSet<QWidget*> visited{first};
+    QWidget* at = first;
+    for (int presses = 1; presses < 200; ++presses) {
+        QTest::keyClick(at, Qt::Key_Return);
+        at = QApplication::focusWidget();
+        if (at == first)
+            break;
+        QVERIFY2(!visited.contains(at), qPrintable(at->objectName()));
+        QVERIFY2(qobject_cast<QLineEdit*>(at) || qobject_cast<QComboBox*>(at),
+                 qPrintable(at->objectName()));
+        visited.insert(at);
+    }
+    QCOMPARE(at, first);
+    // Every edit and combo of the card is on the way.
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget())) ||
+            qobject_cast<QComboBox*>(w))
+            QVERIFY2(visited.contains(w), qPrintable(w->objectName()));
+}
+
+void TestCards::everyButtonHasItsHint()
+{
+    QFETCH(int, card);
+    TestContext ctx;
+    const std::unique_ptr<CardWindow> window = cards()[card].make(ctx.context);
+    window->show();
+    auto* info = child<QLabel>(window.get(), QStringLiteral("panInfo"));
+    for (QToolButton* b : window->findChildren<QToolButton*>()) {
+        info->clear();
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+        QVERIFY2(!info->text().isEmpty(), qPrintable(b->objectName()));
+        QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+    }
+}
+
+void TestCards::misspeltNamesAreNamed_data()
+{
+    QTest::addColumn<Misspell>("misspell");
+    QTest::addColumn<QString>("named");
+    using Change = Misspell;
+    QTest::newRow("save check") << Change([](CardDescription& d) {
+        d.saveChecks[0].field = "txtClienti";
+    }) << "txtClienti";
+    QTest::newRow("enter order") << Change([](CardDescription& d) {
+        d.enterOrder = {"txtCliente", "txtNomeX"};
+    }) << "txtNomeX";
+    QTest::newRow("tab order") << Change([](CardDescription& d) { d.tabOrder = {"chkRicontata"}; })
+                               << "chkRicontata";
+    QTest::newRow("duplicate") << Change([](CardDescription& d) {
+        d.duplicateResets.append(std::pair<const char*, const char*>("lblFile09", ""));
+    }) << "lblFile09";
+    QTest::newRow("default") << Change([](CardDescription& d) {
+        d.defaults.append(std::pair<const char*, const char*>("txtPrezzo", "0,00"));
+    }) << "txtPrezzo";
+    QTest::newRow("field not in the record")
+        << Change([](CardDescription& d) { d.sections[0].rows[0][0].name = "txtClienti"; })
+        << "txtClienti";
+    QTest::newRow("record field with no control")
+        << Change([](CardDescription& d) { d.sections[0].rows[0][0].name = "txtClienti"; })
+        << "txtCliente";
+    QTest::newRow("printout") << Change([](CardDescription& d) { d.printout.rows = kMisspeltRow; })
+                              << "txtClienti";
+    QTest::newRow("icon") << Change([](CardDescription& d) { d.commands[0].icon = "nuovissimo"; })
+                          << "nuovissimo";
+    QTest::newRow("two commands of one name") << Change([](CardDescription& d) {
+        d.commands.append(own("cmdSalva", "Salva", "salva", "Di nuovo."));
+    }) << "cmdSalva";
+}
+
+void TestCards::misspeltNamesAreNamed()
+{
+    QFETCH(Misspell, misspell);
+    QFETCH(QString, named);
+    CardDescription d = clientiCard();
+    misspell(d);
+    const QString problems = cardProblems(d).join(u'\n');
+    QVERIFY2(problems.contains(named), qPrintable(problems));
+}
+
+QTEST_MAIN(TestCards)
+#include "tst_cards.moc"
