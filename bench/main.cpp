@@ -1,22 +1,21 @@
 // rotavia-bench: figures of the program's hot paths, each as a ratio against a baseline measured
 // in the same run on the same data. Usage: rotavia-bench [--records N]
 #include "Generator.h"
-
-#include "forms/CardPrintout.h"
-#include "forms/ListReport.h"
+#include "archive/Record.h"
 #include "archive/RecordFile.h"
-#include "customers/Clienti.h"
-#include "report/ReportRenderer.h"
 #include "customers/ClienteLine.h"
 #include "customers/ClienteRecord.h"
-#include "archive/Record.h"
+#include "customers/Clienti.h"
+#include "forms/CardPrintout.h"
+#include "forms/ListReport.h"
+#include "report/ReportRenderer.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFileInfo>
-#include <QProcess>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>

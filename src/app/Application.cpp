@@ -2,10 +2,10 @@
 
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
-#include "app/Password.h"
-#include "app/QtHelp.h"
 #include "app/MenuContratti.h"
 #include "app/MenuRiepilogo.h"
+#include "app/Password.h"
+#include "app/QtHelp.h"
 #include "contracts/ContrattiAcquisto.h"
 #include "contracts/ContrattiVendita.h"
 #include "customers/Clienti.h"

@@ -2,11 +2,11 @@
 
 #include "app/Crypt.h"
 #include "app/Password.h"
-#include "widgets/Centre.h"
-#include "widgets/PasswordField.h"
 #include "archive/Text.h"
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/Centre.h"
+#include "widgets/PasswordField.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

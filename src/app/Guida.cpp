@@ -1,10 +1,10 @@
 #include "app/Guida.h"
 
 #include "app/HelpTopics.h"
-#include "widgets/LinkLabel.h"
-#include "widgets/Centre.h"
-#include "widgets/Look.h"
 #include "platform/Context.h"
+#include "widgets/Centre.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Look.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

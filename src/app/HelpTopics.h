@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Context.h"
+
 #include <QList>
 #include <QString>
-
-#include "platform/Context.h"
 
 // A topic of the help window: a title ending with a full stop and paragraphs separated by
 // CR LF CR LF.

@@ -1,9 +1,9 @@
 #include "app/Info.h"
 
-#include "widgets/LinkLabel.h"
-#include "widgets/Centre.h"
-#include "widgets/Look.h"
 #include "platform/Context.h"
+#include "widgets/Centre.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Look.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

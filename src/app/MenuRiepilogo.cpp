@@ -1,8 +1,8 @@
 #include "app/MenuRiepilogo.h"
 
-#include "widgets/FieldBox.h"
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
+#include "widgets/FieldBox.h"
 
 #include <QCloseEvent>
 #include <QEvent>

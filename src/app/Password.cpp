@@ -1,15 +1,14 @@
 #include "app/Password.h"
 
+#include "app/Crypt.h"
+#include "archive/IniFile.h"
+#include "archive/Text.h"
+#include "platform/Context.h"
+#include "platform/WindowRegistry.h"
 #include "widgets/Centre.h"
 #include "widgets/FieldBox.h"
 #include "widgets/Look.h"
 #include "widgets/PasswordField.h"
-
-#include "app/Crypt.h"
-#include "archive/Text.h"
-#include "archive/IniFile.h"
-#include "platform/Context.h"
-#include "platform/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

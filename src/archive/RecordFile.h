@@ -1,9 +1,9 @@
 #pragma once
 
+#include "archive/RecordSchema.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include "archive/RecordSchema.h"
 
 #include <functional>
 #include <span>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "archive/RecordSchema.h"
+
+#include <QString>
 
 #include <span>
 

@@ -9,6 +9,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+
 #include <sys/file.h>
 #endif
 

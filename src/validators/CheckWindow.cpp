@@ -1,8 +1,8 @@
 #include "validators/CheckWindow.h"
 
+#include "platform/Context.h"
 #include "widgets/Centre.h"
 #include "widgets/KeyRules.h"
-#include "platform/Context.h"
 
 #include <QFile>
 #include <QFontMetrics>

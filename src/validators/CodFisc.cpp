@@ -1,7 +1,7 @@
 #include "validators/CodFisc.h"
 
-#include "platform/Context.h"
 #include "archive/Text.h"
+#include "platform/Context.h"
 #include "validators/CheckText.h"
 #include "validators/CodFiscCheck.h"
 

@@ -1,11 +1,10 @@
 #include "TestContext.h"
-
 #include "app/Application.h"
 #include "app/Avvio.h"
 #include "app/Info.h"
-#include "app/Password.h"
 #include "app/MenuContratti.h"
 #include "app/MenuRiepilogo.h"
+#include "app/Password.h"
 #include "archive/Record.h"
 #include "contracts/ContrattiAcquisto.h"
 #include "contracts/ContrattiVendita.h"
@@ -15,10 +14,10 @@
 #include "schedule/Scadenzario.h"
 #include "warehouse/Magazzino.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QDialog>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>

@@ -1,9 +1,8 @@
+#include "TestContext.h"
 #include "app/Guida.h"
 #include "app/HelpTopics.h"
-#include "widgets/LinkLabel.h"
 #include "app/QtHelp.h"
-
-#include "TestContext.h"
+#include "widgets/LinkLabel.h"
 
 #include <QApplication>
 #include <QLabel>

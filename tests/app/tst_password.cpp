@@ -1,13 +1,12 @@
+#include "TestContext.h"
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Crypt.h"
 #include "app/Password.h"
-
-#include "TestContext.h"
+#include "widgets/FieldBox.h"
 
 #include <QDir>
 #include <QFile>
-#include "widgets/FieldBox.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

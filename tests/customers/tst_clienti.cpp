@@ -1,7 +1,6 @@
 #include "Find.h"
 #include "Records.h"
 #include "TestContext.h"
-
 #include "archive/Record.h"
 #include "customers/ClienteRecord.h"
 #include "customers/Clienti.h"

@@ -1,7 +1,7 @@
 #include "PdfWords.h"
 #include "TestContext.h"
-#include "forms/CardPrintout.h"
 #include "customers/ClientePrintout.h"
+#include "forms/CardPrintout.h"
 
 #include <QDir>
 #include <QFile>

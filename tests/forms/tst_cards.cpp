@@ -3,7 +3,6 @@
 
 #include "Find.h"
 #include "TestContext.h"
-
 #include "customers/Clienti.h"
 
 #include <QCheckBox>

@@ -4,7 +4,6 @@
 #include "Records.h"
 #include "TestCards.h"
 #include "TestContext.h"
-
 #include "platform/FileLock.h"
 
 #include <QCheckBox>

@@ -1,7 +1,6 @@
+#include "CheckWindowTest.h"
 #include "validators/Carta.h"
 #include "validators/CartaCheck.h"
-
-#include "CheckWindowTest.h"
 
 namespace {
 const QString kWrong = "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"

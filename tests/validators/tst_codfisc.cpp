@@ -1,7 +1,6 @@
+#include "CheckWindowTest.h"
 #include "validators/CodFisc.h"
 #include "validators/CodFiscCheck.h"
-
-#include "CheckWindowTest.h"
 
 class TestCodFisc : public QObject {
     Q_OBJECT

@@ -1,7 +1,6 @@
+#include "CheckWindowTest.h"
 #include "validators/Iban.h"
 #include "validators/IbanCheck.h"
-
-#include "CheckWindowTest.h"
 
 namespace {
 const QString kValid = "L'IBAN digitato è VALIDO.";

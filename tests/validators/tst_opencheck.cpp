@@ -1,6 +1,5 @@
-#include "validators/OpenCheck.h"
-
 #include "CheckWindowTest.h"
+#include "validators/OpenCheck.h"
 
 Q_DECLARE_METATYPE(FiscalCheck)
 

@@ -1,7 +1,6 @@
+#include "CheckWindowTest.h"
 #include "validators/PartitaIVA.h"
 #include "validators/PartitaIvaCheck.h"
-
-#include "CheckWindowTest.h"
 
 namespace {
 const QString kValidHead = "Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n";
