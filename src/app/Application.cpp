@@ -18,6 +18,7 @@
 #include "warehouse/Magazzino.h"
 
 #include <QApplication>
+#include <QLocale>
 
 template <class T> T* Application::create(Area area)
 {
@@ -28,8 +29,18 @@ template <class T> T* Application::create(Area area)
     return raw;
 }
 
+void setProgramLocale()
+{
+    // Italian month and day names, the comma as decimal separator and no thousands separator
+    // anywhere; dates are written by shortDate().
+    QLocale italian(QLocale::Italian, QLocale::Italy);
+    italian.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(italian);
+}
+
 Application::Application(Context& ctx) : m_ctx(ctx)
 {
+    setProgramLocale();
     m_password = create<TfrmPassword>(Area::Password);
     m_avvio = create<TfrmAvvio>(Area::Avvio);
     m_cambiaPassword = create<TfrmCambiaPassword>(Area::CambiaPassword);

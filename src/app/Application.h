@@ -58,5 +58,8 @@ private:
     TfrmContrattiVendita* m_contrattiVendita = nullptr;
 };
 
+// The locale every window works in, set before the first window is created.
+void setProgramLocale();
+
 // Builds the real doors and the application, and runs the message loop.
 int runRotavia(QApplication& qapp);

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,6 +23,7 @@ QToolButton* tilePicture(const QString& name, const QString& picture, QWidget* p
     b->setFixedSize(252, 170);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus); // the bar below takes the keyboard for its tile
     b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
                                     "QToolButton:hover { background: rgba(255,255,255,90);"
                                     " border-radius: 8px; }"));
@@ -38,11 +38,14 @@ QToolButton* tileBar(const QString& name, const QString& text, QWidget* parent)
     b->setFixedSize(252, 34);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(look::verdana(10, true));
+    b->setFocusPolicy(Qt::StrongFocus);
+    look::clickOnEnter(b);
+    // The tile with the keyboard focus looks as the one under the mouse.
     b->setStyleSheet(QStringLiteral(
-        "QToolButton { color: white; border: none; border-radius: 6px;"
+        "QToolButton { color: white; border: none; border-radius: 6px; outline: none;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5B8FBB, stop:1 #1F3F5F); }"
-        "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #FFB347, stop:1 #FF8C00); }"));
+        "QToolButton:hover, QToolButton:focus { background: qlineargradient(x1:0, y1:0, x2:0,"
+        " y2:1, stop:0 #FFB347, stop:1 #FF8C00); }"));
     return b;
 }
 
@@ -50,9 +53,6 @@ QToolButton* tileBar(const QString& name, const QString& text, QWidget* parent)
 
 TfrmAvvio::TfrmAvvio(Context& ctx, QWidget* parent) : look::GradientWidget(parent), m_ctx(ctx)
 {
-    // Dates and amounts are written the Italian way everywhere.
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-
     setWindowTitle(QStringLiteral(" Rotavia"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
     auto* panel = look::centredPanel(this, QSize(880, 640), 10);

@@ -119,8 +119,11 @@ bool TfrmMenuRiepilogo::eventFilter(QObject*, QEvent* event)
 
 void TfrmMenuRiepilogo::openSummary(const char*)
 {
-    // The summaries hide the waiting line when they close.
+    // The summaries hide the waiting line when they close; until they exist, it goes at once.
     m_wait->setVisible(false);
+    m_ctx.messages.information(
+        this, QStringLiteral("Questa funzione sarà disponibile in una prossima versione di "
+                             "Rotavia."));
 }
 
 void TfrmMenuRiepilogo::showEvent(QShowEvent* event)

@@ -28,3 +28,8 @@ QString asciiUpper(QStringView text)
             c = QChar(c.unicode() - u'a' + u'A');
     return out;
 }
+
+QString shortDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
 // The text rules of the whole program: casing and trimming touch ASCII and control codes only.
+
+// The program's short date, dd/mm/yyyy, whatever the system's.
+QString shortDate(const QDate& date);
 
 // Upper case of the ASCII letters only; accented and other characters stay as they are.
 QString asciiUpper(QStringView text);

@@ -41,6 +41,7 @@ const CardDescription& clientiCard()
                    text("txtTelCel", "Tel. cellulare:")},
                   {text("txtFax", "Fax:", 10),
                    trimmed("txtEmail", "E-mail:", 22)
+                       .withPicture("posta")
                        .withButton({"btnEmail", "email", "Invia una e-mail all'indirizzo indicato.",
                                     sendMail})}}},
                 {"sez-fisco",
@@ -49,7 +50,7 @@ const CardDescription& clientiCard()
                                     [](CardWindow& c) {
                                         openFiscalCheck(c.context(), &c, c.fieldText("txtCodFisc"));
                                     }}),
-                   digits("txtCarta", "Carta di credito n.", 14)
+                   cardNumber("txtCarta", "Carta di credito n.", 14)
                        .withButton({"btnCarta", "controlla",
                                     "Controlla il numero di carta di credito.",
                                     [](CardWindow& c) {
@@ -62,7 +63,7 @@ const CardDescription& clientiCard()
                             [](CardWindow& c) {
                                 openPartitaIvaCheck(c.context(), &c, c.fieldText("txtPartitaIva"));
                             }}),
-                   trimmedUpper("txtIban", "IBAN:", 20)
+                   iban("txtIban", "IBAN:", 20)
                        .withButton({"btnIban", "controlla", "Controlla l'IBAN.",
                                     [](CardWindow& c) {
                                         openIbanCheck(c.context(), &c, c.fieldText("txtIban"));

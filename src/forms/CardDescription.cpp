@@ -100,6 +100,8 @@ QStringList cardProblems(const CardDescription& card)
                     problem(QStringLiteral("il campo ") + name(f.name) +
                             QStringLiteral(" è una casella sì/no solo da una parte"));
                 placed.insert(name(f.name));
+                if (f.picture)
+                    needIcon(f.picture, f.name);
                 focusable.insert(name(f.name));
                 if (f.kind != CardField::Check)
                     editable.insert(name(f.name));

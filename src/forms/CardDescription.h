@@ -37,13 +37,20 @@ struct CardField {
     Kind kind = Edit;
     QStringList items{}; // the drop-down list of a combo
     FieldRule rule{};
-    const char* hint = nullptr; // shown in the status line when the mouse moves over it
-    CardButton button{};        // optional
+    const char* hint = nullptr;    // shown in the status line when the mouse moves over it
+    CardButton button{};           // optional
+    const char* picture = nullptr; // an icon left of the field
 
     CardField withButton(CardButton b) const
     {
         CardField f = *this;
         f.button = std::move(b);
+        return f;
+    }
+    CardField withPicture(const char* icon) const
+    {
+        CardField f = *this;
+        f.picture = icon;
         return f;
     }
 };

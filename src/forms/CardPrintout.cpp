@@ -123,7 +123,7 @@ void fillCard(ReportDocument& card, const QString& title, const CardRows& rows,
         card.setText(rowName("txtCampo", row), entry.second);
     }
     card.setText(QStringLiteral("txtCalce"), QStringLiteral("Stampa eseguita in data ") +
-                                                 now.date().toString(QStringLiteral("dd/MM/yyyy")) +
+                                                 shortDate(now.date()) +
                                                  QStringLiteral(" alle ore ") +
                                                  now.time().toString(QStringLiteral("HH:mm:ss")));
 }

@@ -8,10 +8,13 @@
 #include "widgets/Look.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,7 +27,28 @@
 namespace {
 
 const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kLater =
+    QStringLiteral("Questa funzione sarà disponibile in una prossima versione di Rotavia.");
 const char kClearsHint[] = "clearsHint";
+
+// The keys a desktop user tries first, for the commands of these names.
+QKeySequence shortcutOf(const QString& name)
+{
+    static const QHash<QString, QKeySequence> keys = {
+        {QStringLiteral("cmdSalva"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {QStringLiteral("cmdNuovo"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {QStringLiteral("cmdDuplica"), QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {QStringLiteral("cmdTrova"), QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {QStringLiteral("cmdStampa"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {QStringLiteral("cmdGuida"), QKeySequence(Qt::Key_F1)},
+        {QStringLiteral("cmdEsci"), QKeySequence(Qt::Key_Escape)},
+        {QStringLiteral("cmdPrimo"), QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {QStringLiteral("cmdIndietro"), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        {QStringLiteral("cmdAvanti"), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        {QStringLiteral("cmdUltimo"), QKeySequence(Qt::CTRL | Qt::Key_End)},
+    };
+    return keys.value(name);
+}
 
 QLineEdit* editOf(QWidget* w)
 {
@@ -110,6 +134,7 @@ QWidget* CardWindow::buildCardPanel()
     auto* statusRow = new QHBoxLayout(status);
     statusRow->setContentsMargins(10, 0, 10, 0);
     m_info = new QLabel(utf8(m_card.readyText), status);
+    clearsHint(m_info);
     m_info->setFont(look::tahoma(12));
     m_info->setStyleSheet(QStringLiteral("color: white;"));
     addControl(QStringLiteral("panInfo"), m_info);
@@ -241,10 +266,11 @@ QToolButton* CardWindow::makeCommand(const Command& c, bool inToolbar)
     default:
         if (c.action)
             run = [this, action = c.action] { action(*this); };
+        else
+            run = [this] { m_ctx.messages.information(this, kLater); };
         break;
     }
-    if (run)
-        connect(b, &QToolButton::clicked, this, run);
+    connect(b, &QToolButton::clicked, this, run);
     return b;
 }
 
@@ -293,6 +319,9 @@ QWidget* CardWindow::makeField(const CardField& f)
         if (f.button.action)
             connect(button, &QToolButton::clicked, this,
                     [this, action = f.button.action] { action(*this); });
+        else
+            connect(button, &QToolButton::clicked, this,
+                    [this] { m_ctx.messages.information(this, kLater); });
     }
     QWidget* field = nullptr;
     switch (f.kind) {
@@ -328,7 +357,12 @@ QWidget* CardWindow::makeField(const CardField& f)
     if (QLineEdit* e = editOf(field))
         applyFieldRule(e, f.rule, e == field ? nullptr : field);
     addControl(QLatin1String(f.name), field, f.hint);
-    return new FieldBox(utf8(f.caption), field, nullptr, button);
+    QLabel* picture = nullptr;
+    if (f.picture)
+        picture = look::picture(QStringLiteral("img") + QLatin1String(f.name).mid(3),
+                                QStringLiteral(":/icons/%1.svg").arg(QLatin1String(f.picture)),
+                                QSize(28, 28), nullptr);
+    return new FieldBox(utf8(f.caption), field, nullptr, button, picture);
 }
 
 void CardWindow::bindRecordFields(QWidget* cardPanel)
@@ -382,8 +416,19 @@ void CardWindow::addControl(const QString& name, QWidget* w, const char* hint)
     if (w->objectName().isEmpty())
         w->setObjectName(name);
     m_controls.insert(name, w);
-    if (hint)
-        m_hints.insert(w, utf8(hint));
+    if (!hint)
+        return;
+    m_hints.insert(w, utf8(hint));
+    QString tip = utf8(hint);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (const QKeySequence key = shortcutOf(name); !key.isEmpty()) {
+            b->setShortcut(key);
+            m_shortcutButtons.append(b);
+            tip +=
+                QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QStringLiteral(")");
+        }
+    }
+    w->setToolTip(tip);
 }
 
 QWidget* CardWindow::control(std::string_view name) const
@@ -406,6 +451,16 @@ bool CardWindow::eventFilter(QObject* watched, QEvent* event)
     if (!w)
         return false;
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The card's shortcuts win over a field's own use of the key (Ctrl+End in an edit).
+        const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (auto* b : std::as_const(m_shortcutButtons))
+            if (b->shortcut() == key) {
+                event->ignore();
+                return true;
+            }
+        break;
+    }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const qsizetype at = m_enter.indexOf(w);
@@ -501,25 +556,79 @@ void CardWindow::archiveFailed(MessageKind kind)
     m_ctx.messages.show(kind, this, kArchiveMessage);
 }
 
-void CardWindow::readNumber(int number)
+int CardWindow::countRecords() const
 {
-    QByteArray rec;
-    RecordFile(archivePath(), m_card.schema->size())
-        .operate(RecordFile::Access::Read, [&](ArchiveSession& s) { s.read(number - 1, rec); });
-    m_buffer = rec;
-    binding::load(m_bound, *m_card.schema, rec);
+    return RecordFile(archivePath(), m_card.schema->size()).count();
+}
+
+void CardWindow::display(int number, const QByteArray& record)
+{
+    m_buffer = record;
+    binding::load(m_bound, *m_card.schema, record);
     setPosition(QString::number(number));
+    remember();
+}
+
+void CardWindow::showNumber(int number)
+{
+    display(number, RecordFile(archivePath(), m_card.schema->size()).read(number - 1));
+}
+
+bool CardWindow::loadRecord(int number, const QByteArray& record)
+{
+    if (!mayReplaceCard())
+        return false;
+    display(number, record);
+    return true;
+}
+
+QStringList CardWindow::values() const
+{
+    QStringList all;
+    for (QWidget* w : m_bound) {
+        if (auto* check = qobject_cast<QCheckBox*>(w))
+            all.append(check->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No"));
+        else
+            all.append(trimControls(binding::text(w)));
+    }
+    return all;
+}
+
+void CardWindow::remember()
+{
+    m_remembered = values();
+}
+
+bool CardWindow::isModified() const
+{
+    return values() != m_remembered;
+}
+
+bool CardWindow::mayReplaceCard()
+{
+    if (!isModified())
+        return true;
+    switch (m_ctx.messages.ask(this, QStringLiteral("Le modifiche alla scheda corrente non sono "
+                                                    "state salvate. Salvarle adesso?"))) {
+    case Messages::Answer::Yes:
+        return save();
+    case Messages::Answer::No:
+        return true;
+    case Messages::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void CardWindow::first()
 {
     try {
-        const int n = RecordFile(archivePath(), m_card.schema->size()).count();
-        if (n == 0) {
+        if (countRecords() == 0) {
             m_ctx.messages.information(this, kNoCards);
             return;
         }
-        readNumber(1);
+        if (mayReplaceCard())
+            showNumber(1);
     } catch (const ArchiveError&) {
         archiveFailed(m_card.failures.first);
     }
@@ -528,12 +637,12 @@ void CardWindow::first()
 void CardWindow::last()
 {
     try {
-        const int n = RecordFile(archivePath(), m_card.schema->size()).count();
-        if (n == 0) {
+        if (countRecords() == 0) {
             m_ctx.messages.information(this, kNoCards);
             return;
         }
-        readNumber(n);
+        if (mayReplaceCard())
+            showNumber(countRecords());
     } catch (const ArchiveError&) {
         archiveFailed(m_card.failures.last);
     }
@@ -542,24 +651,14 @@ void CardWindow::last()
 void CardWindow::next()
 {
     try {
-        RecordFile file(archivePath(), m_card.schema->size());
-        if (position().isEmpty())
-            setPosition(QStringLiteral("0"));
+        const int n = countRecords();
+        // A card not stored yet counts as card 0, so Next shows the first.
         const int p = position().toInt();
-        QByteArray rec;
-        int n = 0;
-        file.operate(RecordFile::Access::Read, [&](ArchiveSession& s) {
-            n = s.count();
-            if (n > 0 && p < n)
-                s.read(p, rec);
-        });
         if (n == 0) {
             setPosition(QString());
             m_ctx.messages.information(this, kNoCards);
-        } else if (p < n) {
-            m_buffer = rec;
-            binding::load(m_bound, *m_card.schema, rec);
-            setPosition(QString::number(p + 1));
+        } else if (p < n && mayReplaceCard()) {
+            showNumber(p + 1);
         }
     } catch (const ArchiveError&) {
         archiveFailed(m_card.failures.next);
@@ -569,31 +668,18 @@ void CardWindow::next()
 void CardWindow::previous()
 {
     try {
-        RecordFile file(archivePath(), m_card.schema->size());
+        const int n = countRecords();
         const QString label = position();
-        bool stored = false;
-        const int p = label.toInt(&stored);
-        int n = 0;
-        QByteArray rec;
-        int shown = 0;
-        file.operate(RecordFile::Access::Read, [&](ArchiveSession& s) {
-            if (label == QLatin1String("1"))
-                return;
-            n = s.count();
-            if (n == 0)
-                return;
-            shown = stored ? p - 1 : 1;
-            s.read(shown - 1, rec);
-        });
         if (label == QLatin1String("1"))
             return;
         if (n == 0) {
             m_ctx.messages.information(this, kNoCards);
             return;
         }
-        m_buffer = rec;
-        binding::load(m_bound, *m_card.schema, rec);
-        setPosition(QString::number(shown));
+        bool stored = false;
+        const int p = label.toInt(&stored);
+        if (mayReplaceCard())
+            showNumber(stored ? p - 1 : 1);
     } catch (const ArchiveError&) {
         archiveFailed(m_card.failures.previous);
     }
@@ -612,6 +698,7 @@ void CardWindow::clearCard()
     for (const auto& [name, value] : m_card.defaults)
         binding::setText(boundControl(name), utf8(value));
     setPosition(QString());
+    remember();
 }
 
 void CardWindow::focusFirst()
@@ -624,6 +711,8 @@ void CardWindow::focusFirst()
 
 void CardWindow::newCard()
 {
+    if (!mayReplaceCard())
+        return;
     clearCard();
     focusFirst();
 }
@@ -656,34 +745,45 @@ void CardWindow::duplicate()
             QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."));
 }
 
-void CardWindow::save()
+bool CardWindow::save()
 {
+    // Buttons and shortcuts take no focus, so the field being typed in was never left.
+    if (QLineEdit* e = editOf(focusWidget()); e && m_bound.contains(focusWidget()))
+        applyLeaveRule(e);
     for (const SaveCheck& check : m_card.saveChecks) {
         if (fieldText(check.field).size() < check.minLength) {
             m_ctx.messages.warning(this, utf8(check.warning));
             focusField(check.field);
-            return;
+            return false;
         }
     }
     if (!beforeSave())
-        return;
-    const QString label = position();
+        return false;
     try {
-        RecordFile file(archivePath(), m_card.schema->size());
         binding::build(m_bound, *m_card.schema, m_buffer);
-        if (!label.isEmpty()) {
-            const int p = label.toInt();
-            file.overwrite(p - 1, m_buffer);
-            setPosition(QString::number(p));
-            m_ctx.messages.information(this, utf8(m_card.savedText));
-        } else {
-            const int number = file.append(m_buffer);
-            setPosition(QString::number(number));
-            m_ctx.messages.information(this, utf8(m_card.appendedText));
-        }
+        // Only the number of a stored record is overwritten; any other label appends.
+        bool stored = false;
+        const int p = position().toInt(&stored);
+        int number = 0;
+        bool overwritten = false;
+        RecordFile(archivePath(), m_card.schema->size())
+            .operate(RecordFile::Access::Write, [&](ArchiveSession& s) {
+                overwritten = stored && p >= 1 && p <= s.count();
+                if (overwritten) {
+                    s.overwrite(p - 1, m_buffer);
+                    number = p;
+                } else {
+                    number = s.append(m_buffer);
+                }
+            });
+        setPosition(QString::number(number));
+        remember();
+        m_ctx.messages.information(this,
+                                   utf8(overwritten ? m_card.savedText : m_card.appendedText));
+        return true;
     } catch (const ArchiveError&) {
-        setPosition(label);
         archiveFailed(m_card.failures.save);
+        return false;
     }
 }
 
@@ -693,6 +793,14 @@ void CardWindow::print(CardOutput mode)
     printCard(m_ctx, this, mode, utf8(p.title),
               printoutRows(p.rows, [this](const char* name) { return fieldText(name); }),
               p.pdfFile ? utf8(p.pdfFile) : QString());
+}
+
+void CardWindow::closeEvent(QCloseEvent* event)
+{
+    if (mayReplaceCard())
+        WorkWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void CardWindow::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+class QAbstractButton;
 class QBoxLayout;
 class QLabel;
 class QStackedLayout;
@@ -30,8 +31,15 @@ public:
     void previous();
     void newCard();
     void duplicate();
-    void save();
+    // False when nothing was stored: a check refused, or the archive could not be written.
+    bool save();
     void print(CardOutput mode);
+
+    // Shows a whole record from elsewhere (a search, a list), after the question about unsaved
+    // edits; false when the user kept the card on screen.
+    bool loadRecord(int number, const QByteArray& record);
+    // Whether the card holds anything else than what was last loaded, saved or cleared.
+    bool isModified() const;
 
     QString position() const;
     void setPosition(const QString& text);
@@ -53,6 +61,7 @@ protected:
     virtual bool beforeSave() { return true; }
 
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -66,7 +75,13 @@ private:
     void addControl(const QString& name, QWidget* w, const char* hint = nullptr);
     QWidget* boundControl(std::string_view name) const;
     void clearCard();
-    void readNumber(int number);
+    int countRecords() const;
+    void showNumber(int number);
+    void display(int number, const QByteArray& record);
+    // Asks about unsaved edits before they are replaced: true to go on.
+    bool mayReplaceCard();
+    QStringList values() const;
+    void remember();
     void focusFirst();
     void archiveFailed(MessageKind kind);
     void showFront();
@@ -75,8 +90,10 @@ private:
     QByteArray m_buffer;
     QHash<QString, QWidget*> m_controls;
     QHash<const QWidget*, QString> m_hints;
-    QList<QWidget*> m_bound; // one control per record field, in record order
-    QList<QWidget*> m_enter; // the Enter order
+    QList<QWidget*> m_bound;  // one control per record field, in record order
+    QList<QWidget*> m_enter;  // the Enter order
+    QStringList m_remembered; // the values last loaded, saved or cleared
+    QList<QAbstractButton*> m_shortcutButtons;
     QLabel* m_position = nullptr;
     QLabel* m_info = nullptr;
     QLabel* m_file = nullptr; // yearly cards: the open year's archive

@@ -22,12 +22,17 @@ QString text(const QWidget* control)
 
 void setText(QWidget* control, const QString& text)
 {
-    if (auto* c = qobject_cast<QComboBox*>(control))
+    // A long value shows its beginning, not its end.
+    if (auto* c = qobject_cast<QComboBox*>(control)) {
         c->setEditText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(control))
+        if (QLineEdit* e = c->lineEdit())
+            e->setCursorPosition(0);
+    } else if (auto* e = qobject_cast<QLineEdit*>(control)) {
         e->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(control))
+        e->setCursorPosition(0);
+    } else if (auto* l = qobject_cast<QLabel*>(control)) {
         l->setText(text);
+    }
 }
 
 void clear(QWidget* control)

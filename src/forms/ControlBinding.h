@@ -14,6 +14,7 @@ namespace binding {
 
 // The control's text as typed, untrimmed; empty for a check box.
 QString text(const QWidget* control);
+// Sets the text of an edit, combo or label, with the cursor at its beginning.
 void setText(QWidget* control, const QString& text);
 // Empties an edit or label, clears a check box, leaves a combo with no selected item.
 void clear(QWidget* control);

@@ -44,6 +44,17 @@ CardField digits(const char* name, const char* caption, int share)
     return withRule(name, caption, share, {.keys = FieldRule::Digits});
 }
 
+CardField cardNumber(const char* name, const char* caption, int share)
+{
+    return withRule(name, caption, share, {.keys = FieldRule::Digits, .dropSpaces = true});
+}
+
+CardField iban(const char* name, const char* caption, int share)
+{
+    return withRule(name, caption, share,
+                    {.onKeyRelease = FieldRule::TrimUpper, .dropSpaces = true});
+}
+
 CardField amount(const char* name, const char* caption, int decimals, int share)
 {
     return withRule(name, caption, share,

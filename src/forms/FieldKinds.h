@@ -12,8 +12,12 @@ CardField text(const char* name, const char* caption, int share = 1);
 CardField upper(const char* name, const char* caption, int share = 1);
 CardField trimmedUpper(const char* name, const char* caption, int share = 1);
 CardField trimmed(const char* name, const char* caption, int share = 1);
-// Digits only: every other key is swallowed and a paste of anything else refused.
+// Digits only: every other character is swallowed and a paste of anything else refused.
 CardField digits(const char* name, const char* caption, int share = 1);
+// A payment card number: digits, and a number pasted in groups loses its spaces.
+CardField cardNumber(const char* name, const char* caption, int share = 1);
+// An IBAN: trimmed upper case after every key, and a paste in groups loses its spaces.
+CardField iban(const char* name, const char* caption, int share = 1);
 // An amount: digits and the comma, written back with at least two and at most `decimals`
 // decimals when the field is left.
 CardField amount(const char* name, const char* caption, int decimals, int share = 1);

@@ -1,5 +1,6 @@
 #include "forms/ListReport.h"
 
+#include "archive/Text.h"
 #include "platform/Context.h"
 
 namespace {
@@ -48,8 +49,8 @@ ReportDocument listReport(const QString& title, const QStringList& lines, const 
     report.setText(QStringLiteral("memDati"), lines.join(QLatin1Char('\n')));
     // The memo is as tall as its lines; the band may split across pages.
     report.object(QStringLiteral("memDati"))->rect.setHeight(lines.size() * lineUnits * unitMm);
-    report.setText(QStringLiteral("memCalce"), QStringLiteral("Stampa eseguita in data ") +
-                                                   today.toString(QStringLiteral("dd/MM/yyyy")));
+    report.setText(QStringLiteral("memCalce"),
+                   QStringLiteral("Stampa eseguita in data ") + shortDate(today));
     return report;
 }
 

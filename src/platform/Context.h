@@ -35,6 +35,9 @@ public:
     virtual void plain(QWidget* owner, const QString& text) = 0;
     // true unless the user answers No
     virtual bool confirm(QWidget* owner, const QString& text) = 0;
+    // A question with the buttons Yes, No and Cancel.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer ask(QWidget* owner, const QString& text) = 0;
 };
 
 // Hands a path, a web address or a mailto text to the desktop.

@@ -48,6 +48,21 @@ bool QtMessages::confirm(QWidget* owner, const QString& text)
     return box.exec() != QMessageBox::No;
 }
 
+Messages::Answer QtMessages::ask(QWidget* owner, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 void QtShell::open(const QString& command)
 {
     const QUrl target = shellTarget(command);

@@ -15,6 +15,7 @@ public:
     void error(QWidget* owner, const QString& text) override;
     void plain(QWidget* owner, const QString& text) override;
     bool confirm(QWidget* owner, const QString& text) override;
+    Answer ask(QWidget* owner, const QString& text) override;
 };
 
 class QtShell final : public Shell {

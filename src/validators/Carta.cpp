@@ -11,8 +11,8 @@ TfrmCarta::TfrmCarta(Context& ctx, QWidget* owner)
                   {QStringLiteral(" Controllo carta di credito"),
                    QStringLiteral("Immettere il numero di carta di credito e premere il pulsante "
                                   "di controllo."),
-                   QStringLiteral("txtNumero"), 30, true, true,
-                   QStringLiteral(":/icons/carta.svg")}),
+                   QStringLiteral("txtNumero"), 30, true, true, QStringLiteral(":/icons/carta.svg"),
+                   true}),
       txtNumero(field()), effNumero(frame())
 {
 }

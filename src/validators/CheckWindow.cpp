@@ -74,6 +74,7 @@ CheckWindow::CheckWindow(Context& ctx, QWidget* owner, const CheckWindowLook& lo
     FieldRule rule;
     rule.onKeyRelease = look.tidyOnRelease ? FieldRule::TrimUpper : FieldRule::None;
     rule.keys = look.digitsOnly ? FieldRule::Digits : FieldRule::AllKeys;
+    rule.dropSpaces = look.groupedNumber;
     rule.validatedLength = look.maxLength;
     applyFieldRule(m_field, rule);
     m_field->installEventFilter(this); // after the rule, so Enter reaches this window first

@@ -21,6 +21,7 @@ struct CheckWindowLook {
     bool digitsOnly;    // only digits, Backspace, Delete, Left and Right get through
     bool tidyOnRelease; // after each key the text becomes its trimmed upper-case form
     QString icon;
+    bool groupedNumber = false; // printed in groups: a paste loses its spaces
 };
 
 // The small fixed dialog every check shares: a picture, an instruction, one field, the

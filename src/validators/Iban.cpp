@@ -11,7 +11,7 @@ TfrmIban::TfrmIban(Context& ctx, QWidget* owner)
                   {QStringLiteral(" Controllo IBAN"),
                    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
                    QStringLiteral("txtIban"), iban::kLength, false, true,
-                   QStringLiteral(":/icons/iban.svg")}),
+                   QStringLiteral(":/icons/iban.svg"), true}),
       txtIban(field()), effIban(frame())
 {
 }

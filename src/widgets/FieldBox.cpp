@@ -2,8 +2,10 @@
 
 #include "widgets/Look.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,12 @@ HighlightFrame::HighlightFrame(QWidget* parent) : QWidget(parent)
     hide();
 }
 
+bool isPopupFocus(const QEvent* focusOut)
+{
+    return static_cast<const QFocusEvent*>(focusOut)->reason() == Qt::PopupFocusReason ||
+           QApplication::activePopupWidget();
+}
+
 void HighlightFrame::follow(QWidget* field)
 {
     field->installEventFilter(this);
@@ -26,7 +34,8 @@ bool HighlightFrame::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         show();
-    else if (event->type() == QEvent::FocusOut)
+    // A combo's own list takes the focus while it is open: the field keeps its frame.
+    else if (event->type() == QEvent::FocusOut && !isPopupFocus(event))
         hide();
     return false;
 }
@@ -54,7 +63,8 @@ QString highlightName(const QString& fieldName)
     return name;
 }
 
-FieldBox::FieldBox(const QString& caption, QWidget* field, QWidget* parent, QWidget* trailing)
+FieldBox::FieldBox(const QString& caption, QWidget* field, QWidget* parent, QWidget* trailing,
+                   QWidget* leading)
     : QWidget(parent), m_field(field)
 {
     auto* column = new QVBoxLayout(this);
@@ -62,12 +72,15 @@ FieldBox::FieldBox(const QString& caption, QWidget* field, QWidget* parent, QWid
     column->setSpacing(0);
     if (!caption.isEmpty()) {
         auto* label = look::fieldCaption(caption, this);
-        label->setContentsMargins(4, 0, 0, 0);
+        // Over the field itself, past a picture on its left.
+        label->setContentsMargins(4 + (leading ? leading->sizeHint().width() + 2 : 0), 0, 0, 0);
         column->addWidget(label);
     }
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
+    if (leading)
+        row->addWidget(leading);
     m_holder = new QWidget(this);
     m_frame = new HighlightFrame(m_holder);
     m_frame->setObjectName(highlightName(field->objectName()));

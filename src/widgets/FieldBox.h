@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QEvent;
+
 class QLabel;
 
 // The yellow highlight frame behind a field: 4 pixels larger on each side, shown only while the
@@ -23,7 +25,9 @@ protected:
 class FieldBox final : public QWidget {
     Q_OBJECT
 public:
-    FieldBox(const QString& caption, QWidget* field, QWidget* parent, QWidget* trailing = nullptr);
+    // trailing stands right of the field, leading left of it, both outside its frame.
+    FieldBox(const QString& caption, QWidget* field, QWidget* parent, QWidget* trailing = nullptr,
+             QWidget* leading = nullptr);
 
     QWidget* field() const { return m_field; }
     HighlightFrame* frame() const { return m_frame; }
@@ -36,6 +40,10 @@ private:
     QWidget* m_holder;
     HighlightFrame* m_frame;
 };
+
+// Whether a focus-out only goes to a popup of the field, such as a combo's own list: the
+// field is not left.
+bool isPopupFocus(const QEvent* focusOut);
 
 // The frame's name for a field name: txtCliente -> effCliente.
 QString highlightName(const QString& fieldName);

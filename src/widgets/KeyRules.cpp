@@ -2,10 +2,16 @@
 
 #include "archive/Decimal.h"
 #include "archive/Text.h"
+#include "widgets/FieldBox.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QValidator>
 
 #include <algorithm>
@@ -25,29 +31,6 @@ QString applyCasing(const QString& text, FieldRule::Casing casing)
     return text;
 }
 
-bool isAcceptedKey(int key, const QString& text, FieldRule::Keys keys)
-{
-    if (keys == FieldRule::AllKeys)
-        return true;
-    switch (key) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        break;
-    }
-    if (text.size() != 1)
-        return false;
-    const QChar c = text[0];
-    if (c >= u'0' && c <= u'9')
-        return true;
-    return keys == FieldRule::DigitsAndComma && c == u',';
-}
-
 namespace {
 
 bool isAllowedChar(QChar c, FieldRule::Keys keys)
@@ -63,34 +46,52 @@ bool isAllowedChar(QChar c, FieldRule::Keys keys)
     return true;
 }
 
-// A paste must not bring in what the key filter would have refused, nor more than the length
-// the rule holds the field to.
+// Characters, not UTF-16 units: a character outside the BMP counts once.
+qsizetype characters(QStringView text)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++n)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    return n;
+}
+
+QString firstCharacters(const QString& text, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i < text.size() && n > 0; ++i, --n)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    return text.left(i);
+}
+
+// Refuses whole what the key filter would have refused (a paste with a letter in a digits
+// field) and what goes beyond the length. A value handed in by the program is never changed:
+// QLineEdit would store whatever a validator rewrote, also through setText().
 class RuleValidator final : public QValidator {
 public:
-    RuleValidator(FieldRule::Keys keys, int maxLength, QObject* parent)
-        : QValidator(parent), m_keys(keys), m_max(maxLength)
-    {
-    }
+    RuleValidator(const FieldRule& rule, QObject* parent) : QValidator(parent), m_rule(rule) {}
     State validate(QString& input, int&) const override
     {
-        if (m_max > 0 && input.size() > m_max)
-            return Invalid;
-        for (const QChar c : input)
-            if (!isAllowedChar(c, m_keys))
+        for (const QChar c : std::as_const(input))
+            if (!isAllowedChar(c, m_rule.keys))
                 return Invalid;
+        if (m_rule.validatedLength > 0 && characters(input) > m_rule.validatedLength)
+            return Invalid;
         return Acceptable;
     }
 
 private:
-    FieldRule::Keys m_keys;
-    int m_max;
+    FieldRule m_rule;
 };
 
 class RuleFilter final : public QObject {
 public:
     RuleFilter(QLineEdit* edit, const FieldRule& rule) : QObject(edit), m_edit(edit), m_rule(rule)
     {
+        setObjectName(QLatin1String(kName));
     }
+    static constexpr char kName[] = "regolaCampo";
 
     // Rewrites the text keeping the cursor on the same character; trimmed tells that the new
     // text lost the leading blanks of the old one.
@@ -112,24 +113,48 @@ public:
             rewrite(applyCasing(m_edit->text(), casing),
                     casing == FieldRule::Trim || casing == FieldRule::TrimUpper);
     }
+    // A paste as the rule wants it: a grouped number without its spaces, cut to the length
+    // that is left, the way typing stops at the limit.
+    void paste()
+    {
+        QString text = QGuiApplication::clipboard()->text();
+        text.replace(u'\n', u' ').remove(u'\r');
+        if (m_rule.dropSpaces)
+            text.remove(u' ');
+        if (m_rule.validatedLength > 0) {
+            const qsizetype room = m_rule.validatedLength - characters(m_edit->text()) +
+                                   characters(m_edit->selectedText());
+            text = firstCharacters(text, std::max<qsizetype>(room, 0));
+        }
+        m_edit->insert(text);
+    }
+    void leave()
+    {
+        recase(m_rule.onLeave);
+        if (m_rule.onLeaveNumber == FieldRule::Amount)
+            rewrite(normalizeAmount(m_edit->text(), m_rule.decimals));
+        else if (m_rule.onLeaveNumber == FieldRule::Whole)
+            rewrite(normalizeWhole(m_edit->text()));
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            return !isAcceptedKey(key->key(), key->text(), m_rule.keys);
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste) && m_edit->isEnabled() && !m_edit->isReadOnly()) {
+                paste();
+                return true;
+            }
+            return !isAcceptedKey(*key, m_rule.keys);
         }
         case QEvent::KeyRelease:
             recase(m_rule.onKeyRelease);
             break;
         case QEvent::FocusOut:
-            recase(m_rule.onLeave);
-            if (m_rule.onLeaveNumber == FieldRule::Amount)
-                rewrite(normalizeAmount(m_edit->text(), m_rule.decimals));
-            else if (m_rule.onLeaveNumber == FieldRule::Whole)
-                rewrite(normalizeWhole(m_edit->text()));
+            if (!isPopupFocus(event))
+                leave();
             break;
         default:
             break;
@@ -142,16 +167,68 @@ private:
     FieldRule m_rule;
 };
 
+// The menu's paste action, known by the shortcut its text shows.
+QAction* pasteAction(QMenu* menu)
+{
+    const QString key =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith(key))
+            return a;
+    return nullptr;
+}
+
 } // namespace
+
+bool isAcceptedKey(const QKeyEvent& key, FieldRule::Keys keys)
+{
+    if (keys == FieldRule::AllKeys)
+        return true;
+    // Shortcuts pass (copy, paste, undo...): a paste is checked by the validator. Ctrl and Alt
+    // together are AltGr on some keyboards, which types characters.
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    if (ctrl != alt || (mods & Qt::MetaModifier))
+        return true;
+    const QString text = key.text();
+    if (text.isEmpty() || !text[0].isPrint())
+        return true; // Tab, Enter, Escape, arrows, Home, End, Backspace, Delete
+    return std::all_of(text.cbegin(), text.cend(),
+                       [keys](QChar c) { return isAllowedChar(c, keys); });
+}
 
 void applyFieldRule(QLineEdit* edit, const FieldRule& rule, QWidget* keySource)
 {
     auto* filter = new RuleFilter(edit, rule);
     (keySource ? keySource : edit)->installEventFilter(filter);
+    if (rule.dropSpaces || rule.validatedLength > 0) {
+        // The context menu's paste goes through the rule as Ctrl+V does.
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(edit, &QWidget::customContextMenuRequested, filter,
+                         [edit, filter](const QPoint& at) {
+                             QMenu* menu = edit->createStandardContextMenu();
+                             if (QAction* paste = pasteAction(menu)) {
+                                 paste->setObjectName(QStringLiteral("edit-paste"));
+                                 paste->disconnect();
+                                 QObject::connect(paste, &QAction::triggered, filter,
+                                                  [filter] { filter->paste(); });
+                             }
+                             menu->setAttribute(Qt::WA_DeleteOnClose);
+                             menu->popup(edit->mapToGlobal(at));
+                         });
+    }
     // A paste from the context menu releases no key: it gets the same casing as typing.
     if (rule.onKeyRelease != FieldRule::None)
         QObject::connect(edit, &QLineEdit::textEdited, filter,
                          [filter, casing = rule.onKeyRelease] { filter->recase(casing); });
-    if (rule.keys != FieldRule::AllKeys || rule.validatedLength > 0)
-        edit->setValidator(new RuleValidator(rule.keys, rule.validatedLength, edit));
+    if (rule.keys != FieldRule::AllKeys || rule.dropSpaces || rule.validatedLength > 0)
+        edit->setValidator(new RuleValidator(rule, edit));
+}
+
+void applyLeaveRule(QLineEdit* edit)
+{
+    if (QObject* filter =
+            edit->findChild<QObject*>(QLatin1String(RuleFilter::kName), Qt::FindDirectChildrenOnly))
+        static_cast<RuleFilter*>(filter)->leave();
 }

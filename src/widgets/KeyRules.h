@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -10,14 +11,18 @@ struct FieldRule {
     enum Casing { None, Trim, Upper, TrimUpper };
     Casing onKeyRelease = None;
     Casing onLeave = None;
+    // The characters the field takes; navigation, editing and clipboard keys always work.
     enum Keys { AllKeys, Digits, DigitsAndComma };
     Keys keys = AllKeys;
     // Leaving the field rewrites a number: an amount with `decimals` places, or a whole number.
     enum Number { NoNumber, Amount, Whole };
     Number onLeaveNumber = NoNumber;
     int decimals = 2;
-    // A length the validator holds typing and pasting to, for fields that must keep a longer
-    // value handed in whole (the field's own maximum would cut it); 0 leaves it to the field.
+    // Numbers printed in groups (IBAN, card numbers) lose their spaces when pasted or typed.
+    bool dropSpaces = false;
+    // A length in characters that typing and pasting are held to, a paste being cut as typing
+    // would be, for fields that must keep a longer value handed in whole (the field's own
+    // maximum would cut it); 0 leaves it to the field.
     int validatedLength = 0;
 };
 
@@ -27,5 +32,8 @@ QString applyCasing(const QString& text, FieldRule::Casing casing);
 // keySource is the widget that receives the keys when it is not the edit itself (a combo).
 void applyFieldRule(QLineEdit* edit, const FieldRule& rule, QWidget* keySource = nullptr);
 
-// Digits-only fields accept these keys and swallow every other one.
-bool isAcceptedKey(int key, const QString& text, FieldRule::Keys keys);
+// Rewrites the field as leaving it would: Save runs it on the field that has the focus.
+void applyLeaveRule(QLineEdit* edit);
+
+// False for a key that would type a character the rule refuses; every other key passes.
+bool isAcceptedKey(const QKeyEvent& key, FieldRule::Keys keys);

@@ -1,7 +1,9 @@
 #include "widgets/Look.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -118,10 +120,39 @@ QPushButton* menuButton(const QString& name, const QString& text, const QString&
     b->setFont(verdana(points, true));
     b->setStyleSheet(
         QStringLiteral("QPushButton { color: #1F3F5F; background: white; border: 2px solid #427AA8;"
-                       " border-radius: 8px; padding-left: 10px; padding-right: 10px; }"
-                       "QPushButton:hover { background: #FFF3E0; border-color: #FF8C00; }"
+                       " border-radius: 8px; padding-left: 10px; padding-right: 10px;"
+                       " outline: none; }"
+                       "QPushButton:hover, QPushButton:focus { background: #FFF3E0;"
+                       " border-color: #FF8C00; }"
                        "QPushButton:pressed { background: #FFE0B2; }"));
+    clickOnEnter(b);
     return b;
+}
+
+namespace {
+
+class EnterClicks final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void clickOnEnter(QAbstractButton* button)
+{
+    button->installEventFilter(new EnterClicks(button));
 }
 
 QToolButton* commandButton(const QString& name, const QString& caption, const QString& icon,

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QWidget>
 
+class QAbstractButton;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -65,7 +66,11 @@ struct GuideExit {
 };
 GuideExit addGuideExitRow(QBoxLayout* layout, QWidget* parent);
 
-// A push button of the menus: white, framed in the program's blue, orange under the mouse.
+// Enter presses the button, as Space does, when it has the keyboard focus.
+void clickOnEnter(QAbstractButton* button);
+
+// A push button of the menus: white, framed in the program's blue, orange under the mouse and
+// when it has the keyboard focus.
 QPushButton* menuButton(const QString& name, const QString& text, const QString& icon, QSize size,
                         int iconSize, int points);
 

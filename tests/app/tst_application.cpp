@@ -6,6 +6,7 @@
 #include "app/MenuRiepilogo.h"
 #include "app/Password.h"
 #include "archive/Record.h"
+#include "archive/Text.h"
 #include "contracts/ContrattiAcquisto.h"
 #include "contracts/ContrattiVendita.h"
 #include "customers/ClienteRecord.h"
@@ -38,6 +39,7 @@ private slots:
     void windowsRegisteredInStartOrder();
     void cornerPictures();
     void infoAndMakerWindows();
+    void menusWorkFromTheKeyboard();
 
 private:
     template <class T = QToolButton> T* in(QWidget* w, const char* name)
@@ -185,6 +187,10 @@ void TestApplication::inventoryMenuReturnsAndShowsWaitingLine()
     QVERIFY(!wait->isHidden());
     QTest::mouseRelease(in<QPushButton>(menu, "btnVenduti"), Qt::LeftButton);
     QVERIFY(wait->isHidden());
+    QCOMPARE(m_ctx->messages.take(),
+             (MessageLog{{RecordedMessage::Information,
+                          QStringLiteral("Questa funzione sarà disponibile in una prossima "
+                                         "versione di Rotavia.")}}));
     QTest::mouseClick(in(menu, "imgEsci"), Qt::LeftButton);
     QVERIFY(!menu->isVisible());
     QVERIFY(m_app->avvio()->isVisible());
@@ -209,8 +215,12 @@ void TestApplication::windowsRegisteredInStartOrder()
              QStringLiteral(" Rotavia - Stesura contratti di acquisto e vendita veicoli"));
     QCOMPARE(m_app->menuRiepilogo()->windowTitle(),
              QStringLiteral(" Rotavia - Inventario Articoli"));
-    // Dates and amounts the Italian way.
+    // Amounts with a decimal comma and no thousands separator, dates as dd/mm/yyyy.
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    QCOMPARE(QLocale().toString(1234567.25, 'f', 2), QStringLiteral("1234567,25"));
+    QCOMPARE(QLocale().toString(1234567), QStringLiteral("1234567"));
+    QCOMPARE(shortDate(QDate(2026, 3, 5)), QStringLiteral("05/03/2026"));
+    QCOMPARE(QLocale().monthName(3), QStringLiteral("marzo"));
 }
 
 void TestApplication::cornerPictures()
@@ -249,6 +259,32 @@ void TestApplication::infoAndMakerWindows()
                           maker::kWebSite}));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(m_app->avvio()->isVisible());
+}
+
+void TestApplication::menusWorkFromTheKeyboard()
+{
+    TfrmAvvio* avvio = m_app->avvio();
+    QApplication::setActiveWindow(avvio);
+    QVERIFY(QTest::qWaitForWindowActive(avvio));
+    // Tab goes from tile to tile; the pictures above them take no focus.
+    auto* first = in(avvio, "btnAutomezzi");
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), in(avvio, "btnClienti"));
+    QCOMPARE(in(avvio, "imgClienti")->focusPolicy(), Qt::NoFocus);
+    // The tile with the focus looks as the one under the mouse.
+    QVERIFY(in(avvio, "btnClienti")->styleSheet().contains(QStringLiteral("QToolButton:focus")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(m_app->clienti()->isVisible());
+    m_app->clienti()->close();
+    QVERIFY(avvio->isVisible());
+    // The contracts menu: its buttons take Enter too, with the same focus mark.
+    QTest::mouseClick(in(avvio, "btnContratti"), Qt::LeftButton);
+    auto* sale = in<QPushButton>(m_app->menuContratti(), "btnContrattoVendita");
+    QVERIFY(sale->styleSheet().contains(QStringLiteral("QPushButton:focus")));
+    sale->setFocus();
+    QTest::keyClick(sale, Qt::Key_Return);
+    QVERIFY(m_app->contrattiVendita()->isVisible());
 }
 
 QTEST_MAIN(TestApplication)

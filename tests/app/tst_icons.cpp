@@ -62,6 +62,7 @@ void TestIcons::namedPicturesArePresent_data()
                                "ultimo",
                                "controlla",
                                "email",
+                               "posta",
                                "importa",
                                "calendario",
                                "web",

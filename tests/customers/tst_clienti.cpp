@@ -43,6 +43,9 @@ private slots:
     void checkButtonsOpenTheirWindows();
     void printCommandsUseTheFieldsOnScreen();
     void pdfCommandWritesAndOffersToOpen();
+    void buttonsStillToComeSaySo_data();
+    void buttonsStillToComeSaySo();
+    void contactsRowShowsTheMailPicture();
 
 private:
     template <class T = QLineEdit> T* field(const char* name = "txtCliente")
@@ -417,6 +420,33 @@ void TestClienti::pdfCommandWritesAndOffersToOpen()
                             "Si vuole aprire il file?"));
     QCOMPARE(m_ctx->shell.commands,
              QStringList{u'"' + m_ctx->path(QStringLiteral("Cliente.pdf")) + u'"'});
+}
+
+void TestClienti::buttonsStillToComeSaySo_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char* b : {"cmdFile", "cmdTrova", "cmdRicontatta", "cmdEsporta", "impAutomezzo"})
+        QTest::newRow(b) << QString::fromLatin1(b);
+}
+
+void TestClienti::buttonsStillToComeSaySo()
+{
+    QFETCH(QString, button);
+    click(button.toLatin1().constData());
+    QCOMPARE(m_ctx->messages.take(),
+             (MessageLog{{RecordedMessage::Information,
+                          QStringLiteral("Questa funzione sarà disponibile in una prossima "
+                                         "versione di Rotavia.")}}));
+}
+
+void TestClienti::contactsRowShowsTheMailPicture()
+{
+    auto* picture = field<QLabel>("imgEmail");
+    QVERIFY(!picture->pixmap().isNull());
+    // Between the fax and the e-mail field, on their row.
+    const auto x = [this](QWidget* w) { return w->mapTo(m_card.get(), QPoint(0, 0)).x(); };
+    QVERIFY(x(field("txtFax")) < x(picture));
+    QVERIFY(x(picture) < x(field("txtEmail")));
 }
 
 QTEST_MAIN(TestClienti)

@@ -28,6 +28,8 @@ const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.")
 const QString kDuplicated =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                    "Al termine premere Salva per inserire la scheda in archivio.");
+const QString kUnsaved =
+    QStringLiteral("Le modifiche alla scheda corrente non sono state salvate. Salvarle adesso?");
 const QString kFourDigits =
     QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 
@@ -93,6 +95,16 @@ private slots:
     void yearPanelOpensOnlyFourDigitYears_data();
     void yearPanelOpensOnlyFourDigitYears();
     void printoutShowsCheckBoxesAsWords();
+    void unsavedEditsAreAskedAbout_data();
+    void unsavedEditsAreAskedAbout();
+    void onlyChangedValuesAsk();
+    void writeBacksAndDuplicateDoNotAsk();
+    void saveAfterAFailedMoveAppends();
+    void saveAppliesTheLeaveRuleOfTheFocusedField();
+    void loadedValuesShowTheirBeginning();
+    void shortcutsRunTheCommandsTheCardHas();
+    void statusLineAndComboFrame();
+    void commandsStillToComeSaySo();
 
 private:
     void open(const CardDescription& description)
@@ -152,54 +164,33 @@ void TestCardWindow::navigation_data()
 
     const MessageLog none;
     const MessageLog empty{{Kind::Information, kEmpty}};
-    QTest::newRow("first") << 3 << ""
-                           << "cmdPrimo"
-                           << "1"
-                           << "C1" << none;
-    QTest::newRow("last") << 3 << ""
-                          << "cmdUltimo"
-                          << "3"
-                          << "C3" << none;
-    QTest::newRow("next from empty shows 1") << 3 << ""
-                                             << "cmdAvanti"
-                                             << "1"
-                                             << "C1" << none;
-    QTest::newRow("previous from empty shows 1") << 3 << ""
-                                                 << "cmdIndietro"
-                                                 << "1"
-                                                 << "C1" << none;
-    QTest::newRow("next") << 3 << "1"
-                          << "cmdAvanti"
-                          << "2"
-                          << "C2" << none;
-    QTest::newRow("previous") << 3 << "3"
-                              << "cmdIndietro"
-                              << "2"
-                              << "C2" << none;
-    QTest::newRow("next on last does nothing") << 3 << "3"
-                                               << "cmdAvanti"
-                                               << "3"
-                                               << "typed" << none;
-    QTest::newRow("previous on 1 does nothing") << 3 << "1"
-                                                << "cmdIndietro"
-                                                << "1"
-                                                << "typed" << none;
-    QTest::newRow("first on empty archive") << 0 << ""
-                                            << "cmdPrimo"
-                                            << ""
-                                            << "typed" << empty;
-    QTest::newRow("last on empty archive") << 0 << ""
-                                           << "cmdUltimo"
-                                           << ""
-                                           << "typed" << empty;
-    QTest::newRow("next on empty archive") << 0 << ""
-                                           << "cmdAvanti"
-                                           << ""
-                                           << "typed" << empty;
-    QTest::newRow("previous on empty archive") << 0 << ""
-                                               << "cmdIndietro"
-                                               << ""
-                                               << "typed" << empty;
+    // The card on screen holds a typed name: a move that replaces it asks first (No: go on).
+    const MessageLog asked{{Kind::Question, kUnsaved}};
+    const struct {
+        const char* row;
+        int records;
+        const char* position;
+        const char* command;
+        const char* expectedPosition;
+        const char* expectedName;
+        MessageLog messages;
+    } rows[] = {
+        {"first", 3, "", "cmdPrimo", "1", "C1", asked},
+        {"last", 3, "", "cmdUltimo", "3", "C3", asked},
+        {"next from empty shows 1", 3, "", "cmdAvanti", "1", "C1", asked},
+        {"previous from empty shows 1", 3, "", "cmdIndietro", "1", "C1", asked},
+        {"next", 3, "1", "cmdAvanti", "2", "C2", asked},
+        {"previous", 3, "3", "cmdIndietro", "2", "C2", asked},
+        {"next on last does nothing", 3, "3", "cmdAvanti", "3", "typed", none},
+        {"previous on 1 does nothing", 3, "1", "cmdIndietro", "1", "typed", none},
+        {"first on empty archive", 0, "", "cmdPrimo", "", "typed", empty},
+        {"last on empty archive", 0, "", "cmdUltimo", "", "typed", empty},
+        {"next on empty archive", 0, "", "cmdAvanti", "", "typed", empty},
+        {"previous on empty archive", 0, "", "cmdIndietro", "", "typed", empty},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.row) << r.records << r.position << r.command << r.expectedPosition
+                             << r.expectedName << r.messages;
 }
 
 void TestCardWindow::navigation()
@@ -699,6 +690,225 @@ void TestCardWindow::printoutShowsCheckBoxesAsWords()
     QCOMPARE(m_ctx->printer.jobs[1].report.text(QStringLiteral("txtCampo03")),
              QStringLiteral("No"));
     QCOMPARE(m_ctx->printer.jobs[1].kind, RecordingPrinter::Job::Preview);
+}
+
+void TestCardWindow::unsavedEditsAreAskedAbout_data()
+{
+    using Answer = Messages::Answer;
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("clearName"); // makes the save refuse
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("stored");
+    for (const char* command : {"cmdAvanti", "cmdUltimo", "cmdNuovo", "cmdEsci", "close box"}) {
+        const QByteArray c(command);
+        const QString name = QString::fromLatin1(command);
+        QTest::newRow(c + " yes") << name << Answer::Yes << false << true << true;
+        QTest::newRow(c + " no") << name << Answer::No << false << true << false;
+        QTest::newRow(c + " cancel") << name << Answer::Cancel << false << false << false;
+        QTest::newRow(c + " yes, save refused") << name << Answer::Yes << true << false << false;
+    }
+}
+
+void TestCardWindow::unsavedEditsAreAskedAbout()
+{
+    QFETCH(QString, command);
+    QFETCH(Messages::Answer, answer);
+    QFETCH(bool, clearName);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, stored);
+    writeCards({QStringLiteral("Uno"), QStringLiteral("Due")});
+    click("cmdPrimo");
+    field("txtNote")->setText(QStringLiteral("cambiata"));
+    if (clearName)
+        field()->clear();
+    m_ctx->messages.take();
+    m_ctx->messages.choices.enqueue(answer);
+    if (command == QLatin1String("close box"))
+        m_card->close();
+    else
+        click(command.toLatin1().constData());
+
+    MessageLog expected{{Kind::Question, kUnsaved}};
+    if (answer == Messages::Answer::Yes)
+        expected.append(clearName ? RecordedMessage{Kind::Warning, kNomeMissing}
+                                  : RecordedMessage{Kind::Information, kSaved});
+    QCOMPARE(m_ctx->messages.take(), expected);
+    QCOMPARE(record::text(archive().left(kProvaSize), kProvaSchema.at("txtNote")),
+             stored ? QStringLiteral("cambiata") : QString());
+    QCOMPARE(archive().size(), 2 * kProvaSize);
+    const bool leaves =
+        command == QLatin1String("cmdEsci") || command == QLatin1String("close box");
+    if (leaves) {
+        QCOMPARE(m_card->isVisible(), !goesOn);
+        return;
+    }
+    QCOMPARE(m_card->position() != QStringLiteral("1"), goesOn);
+    QCOMPARE(field("txtNote")->text(), goesOn ? QString() : QStringLiteral("cambiata"));
+}
+
+void TestCardWindow::onlyChangedValuesAsk()
+{
+    writeCards({QStringLiteral("Uno"), QStringLiteral("Due")});
+    click("cmdPrimo");
+    // Typed back as it was, or with blanks the archive would not keep: no change.
+    field()->setText(QStringLiteral("Unox"));
+    field()->setText(QStringLiteral(" Uno  "));
+    click("cmdAvanti");
+    QCOMPARE(m_card->position(), QStringLiteral("2"));
+    // A hidden label counts as much as a field, a check box too.
+    field<QLabel>("lblFile01")->setText(QStringLiteral("/tmp/x.pdf"));
+    click("cmdIndietro");
+    field<QCheckBox>("chkAttivo")->setChecked(true);
+    click("cmdNuovo");
+    QCOMPARE(m_ctx->messages.take(),
+             (MessageLog{{Kind::Question, kUnsaved}, {Kind::Question, kUnsaved}}));
+    // A new card with its proposed "0,00" is no edit; a saved card is what it holds.
+    click("cmdNuovo");
+    type("txtNome", QStringLiteral("Tre"));
+    click("cmdSalva");
+    click("cmdPrimo");
+    QCOMPARE(m_ctx->messages.take(), (MessageLog{{Kind::Information, kInserted}}));
+}
+
+void TestCardWindow::writeBacksAndDuplicateDoNotAsk()
+{
+    writeCards({QStringLiteral("Uno"), QStringLiteral("Due")});
+    click("cmdPrimo");
+    // What another window writes into the card (an import) asks nothing then, but counts.
+    m_card->setFieldText("txtCitta", QStringLiteral("Lecco"));
+    QCOMPARE(m_ctx->messages.take(), MessageLog());
+    click("cmdDuplica");
+    QCOMPARE(m_ctx->messages.take(), (MessageLog{{Kind::Information, kDuplicated}}));
+    QCOMPARE(field("txtCitta")->text(), QStringLiteral("Lecco"));
+    m_ctx->messages.choices.enqueue(Messages::Answer::Cancel);
+    QVERIFY(!m_card->loadRecord(2, provaRecord(QStringLiteral("Due"))));
+    QCOMPARE(field()->text(), QStringLiteral("Uno"));
+    QVERIFY(m_card->loadRecord(2, provaRecord(QStringLiteral("Due"))));
+    QCOMPARE(field()->text(), QStringLiteral("Due"));
+    QCOMPARE(m_card->position(), QStringLiteral("2"));
+    QCOMPARE(m_ctx->messages.take(),
+             (MessageLog{{Kind::Question, kUnsaved}, {Kind::Question, kUnsaved}}));
+    QVERIFY(!m_card->isModified());
+}
+
+void TestCardWindow::saveAfterAFailedMoveAppends()
+{
+    writeCards({QStringLiteral("Uno")});
+    type("txtNome", QStringLiteral("Nuovo"));
+    QFile holder(m_ctx->path(QStringLiteral("Prova.pro")));
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile(holder, true, 0));
+    {
+        ScopedLockTimeout wait(50);
+        click("cmdAvanti");
+    }
+    holder.close();
+    QCOMPARE(m_ctx->messages.take(), (MessageLog{{Kind::Error, kArchiveMessage}}));
+    // Whatever the label says, only the number of a stored card is overwritten.
+    for (const char* label : {"", "0", "7", "x"}) {
+        m_card->setPosition(QLatin1String(label));
+        field()->setText(QStringLiteral("Nuovo ") + QLatin1String(label));
+        click("cmdSalva");
+        QCOMPARE(m_ctx->messages.take(), (MessageLog{{Kind::Information, kInserted}}));
+    }
+    QCOMPARE(archive().size(), 5 * kProvaSize);
+    QCOMPARE(record::text(archive().left(kProvaSize), kProvaSchema.at("txtNome")),
+             QStringLiteral("Uno"));
+    QCOMPARE(m_card->position(), QStringLiteral("5"));
+}
+
+void TestCardWindow::saveAppliesTheLeaveRuleOfTheFocusedField()
+{
+    type("txtNome", QStringLiteral("Rossi"));
+    QLineEdit* amount = field("txtImporto");
+    amount->clear();
+    type("txtImporto", QStringLiteral("12,5"));
+    click("cmdSalva");
+    QCOMPARE(amount->text(), QStringLiteral("12,50"));
+    QCOMPARE(record::text(archive(), kProvaSchema.at("txtImporto")), QStringLiteral("12,50"));
+    QVERIFY(!m_card->isModified());
+}
+
+void TestCardWindow::loadedValuesShowTheirBeginning()
+{
+    m_ctx->writeFile(QStringLiteral("Prova.pro"),
+                     RecordBuilder(kProvaSchema)
+                         .text("txtNome", QStringLiteral("Pizzeria Lucà Gennaro & C. S.n.c."))
+                         .text("txtProv", QStringLiteral("MI")));
+    click("cmdPrimo");
+    QCOMPARE(field()->cursorPosition(), 0);
+    QCOMPARE(field<QComboBox>("txtProv")->lineEdit()->cursorPosition(), 0);
+}
+
+void TestCardWindow::shortcutsRunTheCommandsTheCardHas()
+{
+    writeCards({QStringLiteral("Uno"), QStringLiteral("Due")});
+    QApplication::setActiveWindow(m_card.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+    // A shortcut presses its button, which clicks a moment later.
+    const auto press = [this](int key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+        QTest::keyClick(m_card->focusWidget(), Qt::Key(key), mods);
+    };
+    press(Qt::Key_End); // an edit's own use of Ctrl+End gives way
+    QTRY_COMPARE(m_card->position(), QStringLiteral("2"));
+    press(Qt::Key_PageUp);
+    QTRY_COMPARE(m_card->position(), QStringLiteral("1"));
+    press(Qt::Key_PageDown);
+    QTRY_COMPARE(m_card->position(), QStringLiteral("2"));
+    press(Qt::Key_Home);
+    QTRY_COMPARE(m_card->position(), QStringLiteral("1"));
+    field("txtNote")->setText(QStringLiteral("da tastiera"));
+    press(Qt::Key_S);
+    QTRY_COMPARE(m_ctx->messages.shown.size(), 1);
+    press(Qt::Key_D);
+    QTRY_COMPARE(m_ctx->messages.shown.size(), 2);
+    QCOMPARE(m_ctx->messages.take(),
+             (MessageLog{{Kind::Information, kSaved}, {Kind::Information, kDuplicated}}));
+    press(Qt::Key_N);
+    QTRY_COMPARE(field("txtNote")->text(), QString());
+    press(Qt::Key_F1, Qt::NoModifier);
+    QTRY_COMPARE(m_ctx->help.topics.size(), 1);
+    QCOMPARE(record::text(archive().left(kProvaSize), kProvaSchema.at("txtNote")),
+             QStringLiteral("da tastiera"));
+    // The keys are shown beside the hints, only for the commands the card has.
+    QCOMPARE(field<QToolButton>("cmdSalva")->toolTip(),
+             QStringLiteral("Salva la scheda corrente in archivio. (Ctrl+S)"));
+    QCOMPARE(field<QToolButton>("cmdAnteprima")->shortcut(), QKeySequence());
+    QVERIFY(!m_card->findChild<QToolButton*>(QStringLiteral("cmdTrova")));
+    press(Qt::Key_Escape, Qt::NoModifier);
+    QTRY_VERIFY(!m_card->isVisible());
+}
+
+void TestCardWindow::statusLineAndComboFrame()
+{
+    auto* info = field<QLabel>("panInfo");
+    QCOMPARE(info->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), info->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(info, &move);
+    QCOMPARE(info->text(), QString());
+    // The province keeps its frame while its own list is open.
+    auto* prov = field<QComboBox>("txtProv");
+    prov->setFocus();
+    auto* frame = child(m_card.get(), QStringLiteral("effProv"));
+    QVERIFY(frame->isVisible());
+    prov->showPopup();
+    QVERIFY(frame->isVisible());
+    prov->hidePopup();
+    field("txtNote")->setFocus();
+    QVERIFY(!frame->isVisible());
+}
+
+void TestCardWindow::commandsStillToComeSaySo()
+{
+    open(yearlyCard());
+    QVERIFY(m_card->openYear(QStringLiteral("2026")));
+    click("cmdConta");
+    QCOMPARE(
+        m_ctx->messages.take(),
+        (MessageLog{{Kind::Information, QStringLiteral("Questa funzione sarà disponibile "
+                                                       "in una prossima versione di Rotavia.")}}));
 }
 
 int main(int argc, char** argv)

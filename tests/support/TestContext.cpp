@@ -13,8 +13,8 @@ TestContext::TestContext()
 
 char* toString(const RecordedMessage& message)
 {
-    static const char* const kinds[] = {"none",  "information", "warning",
-                                        "error", "plain",       "confirmation"};
+    static const char* const kinds[] = {"none",  "information",  "warning", "error",
+                                        "plain", "confirmation", "question"};
     const QByteArray text = QByteArray(kinds[message.kind]) + ": \"" +
                             message.text.toUtf8().replace("\r", "\\r").replace("\n", "\\n") + '"';
     return qstrdup(text.constData());

@@ -17,7 +17,7 @@
 // answered from a script, the date fixed, the program folder a fresh temporary folder.
 struct RecordedMessage {
     // None is what an empty log answers, so it never passes for a message that was shown.
-    enum Kind { None, Information, Warning, Error, Plain, Confirmation };
+    enum Kind { None, Information, Warning, Error, Plain, Confirmation, Question };
     Kind kind = None;
     QString text;
     bool operator==(const RecordedMessage&) const = default;
@@ -40,9 +40,15 @@ public:
         add(RecordedMessage::Confirmation, text);
         return answers.isEmpty() ? true : answers.dequeue();
     }
+    Answer ask(QWidget*, const QString& text) override
+    {
+        add(RecordedMessage::Question, text);
+        return choices.isEmpty() ? Answer::No : choices.dequeue();
+    }
 
     MessageLog shown;
-    QQueue<bool> answers; // answers to the next confirmations; Yes when empty
+    QQueue<bool> answers;   // answers to the next confirmations; Yes when empty
+    QQueue<Answer> choices; // answers to the next questions; No when empty
 
     RecordedMessage last() const { return shown.isEmpty() ? RecordedMessage{} : shown.last(); }
     QString lastText() const { return last().text; }
@@ -131,6 +137,7 @@ public:
 
 Q_DECLARE_METATYPE(RecordedMessage::Kind)
 Q_DECLARE_METATYPE(RecordedMessage)
+Q_DECLARE_METATYPE(Messages::Answer)
 
 // Types text into a widget key by key; characters beyond ASCII go as text events, since
 // QTest::keyClicks cannot send them.

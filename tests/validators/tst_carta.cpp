@@ -180,9 +180,12 @@ void TestCarta::onlyDigitsUpToThirtyCanBeTyped()
     QCOMPARE(s.w.txtNumero->text(), "41111111");
     QTest::keyClicks(s.w.txtNumero, QString(40, '9'));
     QCOMPARE(s.w.txtNumero->text().size(), 30);
-    QTest::keyClick(s.w.txtNumero, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), s.w.txtNumero);
     QTest::keyClick(s.w.txtNumero, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), s.w.btnControlla);
+    // Tab and Shift+Tab move on, as in any field.
+    QTest::keyClick(s.w.btnControlla, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), s.w.txtNumero);
+    QTest::keyClick(s.w.txtNumero, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), s.w.btnControlla);
     QVERIFY(s.messages().shown.isEmpty());
 }

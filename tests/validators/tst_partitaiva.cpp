@@ -163,15 +163,17 @@ void TestPartitaIva::onlyDigitsCanBeTyped()
     QTest::keyClick(s.w.txtPartitaIva, Qt::Key_Left);
     QTest::keyClick(s.w.txtPartitaIva, Qt::Key_Backspace);
     QCOMPARE(s.w.txtPartitaIva->text(), "1235");
+    // Navigation keys work: Home goes to the start.
     QTest::keyClick(s.w.txtPartitaIva, Qt::Key_Home);
     QTest::keyClick(s.w.txtPartitaIva, Qt::Key_Delete);
-    QCOMPARE(s.w.txtPartitaIva->text(), "123"); // Home was swallowed, the cursor stayed
-    // Tab is swallowed too: the focus stays in the field
-    QTest::keyClick(s.w.txtPartitaIva, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), s.w.txtPartitaIva);
+    QCOMPARE(s.w.txtPartitaIva->text(), "235");
+    QTest::keyClick(s.w.txtPartitaIva, Qt::Key_End);
     // an eleventh digit is the last one that can be typed
-    QTest::keyClicks(s.w.txtPartitaIva, "456705870");
-    QCOMPARE(s.w.txtPartitaIva->text(), "12345670587");
+    QTest::keyClicks(s.w.txtPartitaIva, "4567058709");
+    QCOMPARE(s.w.txtPartitaIva->text(), "23545670587");
+    // Tab leaves the field.
+    QTest::keyClick(s.w.txtPartitaIva, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != s.w.txtPartitaIva);
 }
 
 void TestPartitaIva::enterMovesToControlla()
