@@ -113,6 +113,12 @@ void TestRecord::columnOfN_data()
     QTest::newRow("cut") << "Giovanni Battista" << 8 << "Giovanni";
     QTest::newRow("exact") << "ABCD" << 4 << "ABCD";
     QTest::newRow("empty") << "" << 3 << "   ";
+    // characters, not UTF-16 units: an emoji is one place and is never cut in half
+    QTest::newRow("emoji padded as one")
+        << QString::fromUtf8("a😀") << 4 << QString::fromUtf8("a😀  ");
+    QTest::newRow("emoji fills the last place")
+        << QString::fromUtf8("ab😀cd") << 3 << QString::fromUtf8("ab😀");
+    QTest::newRow("emoji exact") << QString::fromUtf8("😀😀") << 2 << QString::fromUtf8("😀😀");
 }
 
 void TestRecord::columnOfN()

@@ -32,6 +32,8 @@ void TestCodFisc::validCodes_data()
     QTest::newRow("omocodia 1") << "RSSMRA80A01H50MM";
     QTest::newRow("omocodia 3") << "RSSMRA80A01HRLMS";
     QTest::newRow("omocodia 7") << "RSSMRAULALMHRLMD";
+    // sixteen characters: the emoji at position 15 is worth 0, as the "1" it replaces
+    QTest::newRow("emoji is one character") << QString::fromUtf8("RSSMRA80A01H50😀U");
 }
 
 void TestCodFisc::validCodes()
@@ -49,6 +51,7 @@ void TestCodFisc::everyOtherLastLetterIsWrong()
     QVERIFY(!codfisc::isValid(base + "0"));
     QVERIFY(!codfisc::isValid(u"RSSMRA80A01H501"));
     QVERIFY(!codfisc::isValid(u"RSSMRA80A01H501UU"));
+    QVERIFY(!codfisc::isValid(u"RSSMRA80A01H5😀U")); // 15 characters
     QVERIFY(!codfisc::isValid(u""));
 }
 
@@ -142,6 +145,7 @@ void TestCodFisc::wrongLengthKeepsWindowOpen_data()
     QTest::newRow("empty") << "";
     QTest::newRow("15") << "RSSMRA80A01H501";
     QTest::newRow("17, handed in") << "RSSMRA80A01H501UX";
+    QTest::newRow("15 with an emoji, 16 UTF-16 units") << QString::fromUtf8("RSSMRA80A01H5😀U");
 }
 
 void TestCodFisc::wrongLengthKeepsWindowOpen()
