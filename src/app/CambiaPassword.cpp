@@ -2,6 +2,7 @@
 
 #include "app/Crypt.h"
 #include "app/Password.h"
+#include "archive/Cp1252.h"
 #include "archive/Text.h"
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
@@ -21,6 +22,11 @@ const QString kWrongOld = QStringLiteral("Attenzione: vecchia password errata.")
 const QString kNotConfirmed =
     QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
                    "E' necessario reinserire entrambi i valori.");
+// The file holds the password's Windows-1252 bytes: a character outside it could never be
+// typed back.
+const QString kUnusable =
+    QStringLiteral("Attenzione: la nuova password contiene il carattere \"%1\", che non può essere "
+                   "usato. E' necessario reinserire entrambi i valori.");
 const QString kDone = QStringLiteral("Modifica della password completata con successo.");
 const QString kError = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
@@ -136,6 +142,13 @@ void TfrmCambiaPassword::change()
     }
     if (trimControls(txtPasswordNew->text()) != trimControls(txtConferma->text())) {
         m_ctx.messages.plain(this, kNotConfirmed);
+        txtPasswordNew->clear();
+        txtConferma->clear();
+        txtPasswordNew->setFocus();
+        return;
+    }
+    if (const QString c = cp1252::firstUnmappable(txtPasswordNew->text()); !c.isEmpty()) {
+        m_ctx.messages.plain(this, kUnusable.arg(c));
         txtPasswordNew->clear();
         txtConferma->clear();
         txtPasswordNew->setFocus();

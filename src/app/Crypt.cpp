@@ -1,5 +1,7 @@
 #include "app/Crypt.h"
 
+#include "archive/Cp1252.h"
+
 namespace {
 
 // Changing any of the three makes every existing password file unreadable.
@@ -30,16 +32,17 @@ namespace Crypt {
 
 std::optional<QString> encode(QStringView plain)
 {
-    if (plain.size() > maxLength)
+    if (!cp1252::firstUnmappable(plain).isEmpty())
+        return std::nullopt;
+    const QByteArray bytes = cp1252::encode(plain);
+    if (bytes.size() > maxLength)
         return std::nullopt;
     static constexpr char kDigits[] = "0123456789ABCDEF";
     QString out;
-    out.reserve(plain.size() * 2);
+    out.reserve(bytes.size() * 2);
     quint16 key = kStartKey;
-    for (const QChar c : plain) {
-        if (c.unicode() > 0xFF)
-            return std::nullopt;
-        const unsigned x = (c.unicode() & 0xFFu) ^ (key >> 8);
+    for (const char c : bytes) {
+        const unsigned x = static_cast<unsigned char>(c) ^ (key >> 8);
         out.append(QLatin1Char(kDigits[x >> 4]));
         out.append(QLatin1Char(kDigits[x & 0xF]));
         key = nextKey(key, x);
@@ -50,7 +53,7 @@ std::optional<QString> encode(QStringView plain)
 std::optional<QString> decode(QStringView scrambled)
 {
     const qsizetype n = scrambled.size() / 2;
-    QString out;
+    QByteArray out;
     out.reserve(n);
     quint16 key = kStartKey;
     for (qsizetype i = 0; i < n; ++i) {
@@ -59,10 +62,10 @@ std::optional<QString> decode(QStringView scrambled)
         if (hi < 0 || lo < 0)
             return std::nullopt;
         const unsigned x = static_cast<unsigned>(hi * 16 + lo);
-        out.append(QChar(static_cast<char16_t>(x ^ (key >> 8))));
+        out.append(static_cast<char>(x ^ (key >> 8)));
         key = nextKey(key, x);
     }
-    return out;
+    return cp1252::decode(out);
 }
 
 } // namespace Crypt

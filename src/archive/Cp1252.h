@@ -10,6 +10,8 @@ namespace cp1252 {
 // A character the set cannot hold becomes "?" (one per character, also outside the BMP).
 QByteArray encode(QStringView text);
 QString decode(QByteArrayView bytes);
+// The first character the set cannot hold (a surrogate pair whole); empty when there is none.
+QString firstUnmappable(QStringView text);
 
 // 0x80 to 0x9F; the five bytes Windows leaves undefined map to the C1 control of the same code.
 inline constexpr char16_t kHigh[32] = {

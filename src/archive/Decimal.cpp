@@ -2,6 +2,8 @@
 
 #include "archive/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 using Raw = Decimal::Raw;
@@ -45,82 +47,101 @@ Decimal Decimal::fromInt(long long value)
     return fromRaw(Raw(value) * pow10(kScale));
 }
 
+namespace {
+
+// A number as written in the program's form: optional sign, digits, optional comma and
+// digits, at least one digit. No exponent, no blank, no other separator.
+struct Written {
+    bool negative = false;
+    QString whole;    // digits before the comma, leading zeros removed
+    QString fraction; // digits after it
+};
+
+std::optional<Written> readWritten(QStringView text)
+{
+    Written w;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        w.negative = text[i++] == u'-';
+    bool comma = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u',' && !comma)
+            comma = true;
+        else if (c >= u'0' && c <= u'9')
+            (comma ? w.fraction : w.whole) += c;
+        else
+            return std::nullopt;
+    }
+    if (w.whole.isEmpty() && w.fraction.isEmpty())
+        return std::nullopt;
+    qsizetype zeros = 0;
+    while (zeros < w.whole.size() && w.whole[zeros] == u'0')
+        ++zeros;
+    w.whole.remove(0, zeros);
+    return w;
+}
+
+bool hasNonZero(QStringView digits)
+{
+    return std::any_of(digits.begin(), digits.end(), [](QChar c) { return c != u'0'; });
+}
+
+// Adds one to a string of digits, in place.
+void increment(QString& digits)
+{
+    qsizetype i = digits.size() - 1;
+    for (; i >= 0 && digits[i] == u'9'; --i)
+        digits[i] = u'0';
+    if (i < 0)
+        digits.prepend(u'1');
+    else
+        digits[i] = QChar(digits[i].unicode() + 1);
+}
+
+// The shortest form of digits * 10^-scale with at most 15 significant digits, the 16th rounding
+// half up; digits hold no leading zero.
+QString writeShortest(QString digits, int scale, bool negative)
+{
+    if (digits.isEmpty())
+        return QStringLiteral("0");
+    if (digits.size() > 15) {
+        const qsizetype dropped = digits.size() - 15;
+        const bool up = digits[15] >= u'5';
+        digits.truncate(15);
+        if (up)
+            increment(digits);
+        digits += QString(dropped, u'0');
+    }
+    if (digits.size() <= scale)
+        digits.prepend(QString(scale + 1 - digits.size(), u'0'));
+    QString fraction = digits.right(scale);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += QStringView(digits).first(digits.size() - scale);
+    if (!fraction.isEmpty())
+        out += u',' + fraction;
+    return out;
+}
+
+} // namespace
+
 std::optional<Decimal> Decimal::parse(QStringView text)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    // Digits are gathered as an integer with a count of decimals; digits past what the scale
-    // holds are remembered only as "something more", enough to round the floor exactly.
-    Raw mantissa = 0;
-    int decimals = 0, digits = 0;
-    bool more = false, comma = false;
-    for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u',' && !comma) {
-            comma = true;
-            continue;
-        }
-        if (c < u'0' || c > u'9')
-            break;
-        ++digits;
-        if (mantissa > pow10(36)) {
-            if (!comma)
-                return std::nullopt;
-            if (c != u'0')
-                more = true;
-            continue;
-        }
-        mantissa = mantissa * 10 + (c.unicode() - '0');
-        if (comma)
-            ++decimals;
-    }
-    if (digits == 0)
+    const auto w = readWritten(text);
+    if (!w || w->whole.size() > 21)
         return std::nullopt;
-    int exponent = 0;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        ++i;
-        bool expNegative = false;
-        if (i < n && (text[i] == u'+' || text[i] == u'-'))
-            expNegative = text[i++] == u'-';
-        const qsizetype start = i;
-        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-            exponent = exponent * 10 + (text[i].unicode() - '0');
-            if (exponent > 100)
-                return std::nullopt;
-        }
-        if (i == start)
-            return std::nullopt;
-        if (expNegative)
-            exponent = -exponent;
-    }
-    if (i != n)
-        return std::nullopt;
-    // value = mantissa * 10^(exponent - decimals); bring it to 10^-15 units, floor-wise.
-    const int shift = kScale + exponent - decimals;
-    Raw raw;
-    if (shift >= 0) {
-        if (shift > 38 || (mantissa != 0 && mantissa > kLimit / pow10(std::min(shift, 36))))
-            return std::nullopt;
-        raw = mantissa * pow10(shift);
-    } else {
-        const int down = -shift;
-        if (down > 38) {
-            more = more || mantissa != 0;
-            raw = 0;
-        } else {
-            const Raw p = pow10(down);
-            more = more || mantissa % p != 0;
-            raw = mantissa / p;
-        }
-    }
+    // Digits past what the scale holds count only as "something more", enough to take the
+    // floor exactly.
+    Raw raw = 0;
+    for (const QChar c : w->whole + w->fraction.left(kScale).leftJustified(kScale, u'0'))
+        raw = raw * 10 + (c.unicode() - u'0');
     if (raw > kLimit)
         return std::nullopt;
-    if (negative) {
+    if (w->negative) {
         raw = -raw;
-        if (more)
+        if (hasNonZero(QStringView(w->fraction).mid(kScale)))
             --raw; // the floor of a negative value with digits dropped
     }
     return fromRaw(raw);
@@ -164,35 +185,10 @@ std::optional<Decimal> Decimal::dividedBy(Decimal o) const
 
 QString Decimal::toString() const
 {
-    if (m_raw == 0)
-        return QStringLiteral("0");
-    const bool negative = m_raw < 0;
-    Raw v = negative ? -m_raw : m_raw;
-    // All digits of v, then keep at most 15 significant ones, rounding half up.
     QString digits;
-    for (Raw t = v; t > 0; t /= 10)
+    for (Raw t = m_raw < 0 ? -m_raw : m_raw; t > 0; t /= 10)
         digits.prepend(QChar(u'0' + int(t % 10)));
-    int dropped = 0;
-    if (digits.size() > 15) {
-        dropped = int(digits.size()) - 15;
-        const Raw p = pow10(dropped);
-        v = (v + p / 2) / p;
-        digits.clear();
-        for (Raw t = v; t > 0; t /= 10)
-            digits.prepend(QChar(u'0' + int(t % 10)));
-        digits += QString(dropped, u'0');
-    }
-    while (digits.size() <= kScale)
-        digits.prepend(u'0');
-    QString whole = digits.left(digits.size() - kScale);
-    QString frac = digits.right(kScale);
-    while (frac.endsWith(u'0'))
-        frac.chop(1);
-    QString out = negative ? QStringLiteral("-") : QString();
-    out += whole;
-    if (!frac.isEmpty())
-        out += u',' + frac;
-    return out;
+    return writeShortest(digits, kScale, m_raw < 0);
 }
 
 namespace {
@@ -215,21 +211,40 @@ QString completeDecimals(QString text)
 
 } // namespace
 
+namespace {
+
+// The rule's rounding, floor(x * 10^decimals + 0.5), on the written digits, so a number of any
+// length is read exactly; then its shortest form.
+std::optional<QString> normalized(QStringView text, int decimals)
+{
+    const auto w = readWritten(trimControls(text));
+    if (!w)
+        return std::nullopt;
+    QString digits = w->whole + w->fraction.left(decimals).leftJustified(decimals, u'0');
+    const QStringView rest =
+        QStringView(w->fraction).mid(std::min<qsizetype>(decimals, w->fraction.size()));
+    // Adding a half rounds a positive value up from .5 on, a negative one only past .5.
+    const bool up = !rest.isEmpty() &&
+                    (w->negative ? rest[0] > u'5' || (rest[0] == u'5' && hasNonZero(rest.mid(1)))
+                                 : rest[0] >= u'5');
+    if (up)
+        increment(digits);
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits[zeros] == u'0')
+        ++zeros;
+    digits.remove(0, zeros);
+    return writeShortest(digits, decimals, w->negative && !digits.isEmpty());
+}
+
+} // namespace
+
 QString normalizeAmount(QStringView text, int decimals)
 {
-    const QString trimmed = trimControls(text);
-    if (trimmed.isEmpty())
-        return QStringLiteral("0,00");
-    const auto value = Decimal::parse(trimmed);
-    if (!value)
-        return QStringLiteral("0,00");
-    return completeDecimals(value->rounded(decimals).toString());
+    const auto value = normalized(text, decimals);
+    return value ? completeDecimals(*value) : QStringLiteral("0,00");
 }
 
 QString normalizeWhole(QStringView text)
 {
-    const auto value = Decimal::parse(trimControls(text));
-    if (!value)
-        return QStringLiteral("0");
-    return value->rounded(0).toString();
+    return normalized(text, 0).value_or(QStringLiteral("0"));
 }

@@ -20,8 +20,8 @@ public:
         return d;
     }
 
-    // A number in the program's form: optional sign, digits, optional comma and digits,
-    // optional exponent. Nothing else, and nothing beyond ±10^20.
+    // A number in the program's form: optional sign, digits, optional comma and digits.
+    // Nothing else (no exponent), and nothing beyond ±10^20: a computation reports that.
     static std::optional<Decimal> parse(QStringView text);
 
     Raw raw() const { return m_raw; }
@@ -46,7 +46,8 @@ private:
 };
 
 // The amount rule of the whole program: rounds to at most `decimals` places and writes at least
-// two, "0,00" for what is not a number.
+// two, "0,00" for what is not a number. A number of any length is read exactly; the result
+// may be longer than the text, so a caller writing it into a field checks that it fits.
 QString normalizeAmount(QStringView text, int decimals);
 // The same for quantities: a whole number, "0" for what is not a number.
 QString normalizeWhole(QStringView text);

@@ -32,6 +32,14 @@ bool sameName(const QByteArray& a, const QString& b)
     return cp1252::decode(a).compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// A line break in a value would start a line of its own, a key or a section.
+QByteArray valueBytes(const QString& value)
+{
+    QByteArray bytes = cp1252::encode(value);
+    bytes.replace('\r', ' ').replace('\n', ' ');
+    return bytes;
+}
+
 } // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
@@ -94,19 +102,16 @@ QString IniFile::value(const QString& section, const QString& key,
     if (loc.key < 0)
         return defaultValue;
     const QByteArray& line = m_lines[loc.key];
-    QByteArray v = trimmed(QByteArrayView(line).sliced(line.indexOf('=') + 1));
-    if (v.size() >= 2 && v.startsWith('"') && v.endsWith('"'))
-        v = v.mid(1, v.size() - 2);
-    return cp1252::decode(v);
+    return cp1252::decode(trimmed(QByteArrayView(line).sliced(line.indexOf('=') + 1)));
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
-    const QByteArray line = cp1252::encode(key.trimmed()) + '=' + cp1252::encode(value);
+    const QByteArray line = cp1252::encode(key.trimmed()) + '=' + valueBytes(value);
     const Location loc = find(section, key);
     if (loc.key >= 0) // keeps the key as the file spells it
         m_lines[loc.key] =
-            m_lines[loc.key].first(m_lines[loc.key].indexOf('=') + 1) + cp1252::encode(value);
+            m_lines[loc.key].first(m_lines[loc.key].indexOf('=') + 1) + valueBytes(value);
     else if (loc.section >= 0)
         m_lines.insert(loc.end, line);
     else

@@ -16,9 +16,11 @@ public:
     // Reads the file. A missing file reads as empty; false when it exists but cannot be read.
     bool load();
 
+    // The value as written, quotes included; only blanks around it are dropped.
     QString value(const QString& section, const QString& key,
                   const QString& defaultValue = {}) const;
-    // Replaces the key's value, adding the key or the section when missing.
+    // Replaces the key's value, adding the key or the section when missing. A CR or LF in the
+    // value is written as a space, so a value never makes a line of its own.
     void setValue(const QString& section, const QString& key, const QString& value);
 
     // Writes through a temporary file, so a failed write leaves the old file whole.

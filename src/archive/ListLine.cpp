@@ -7,11 +7,11 @@
 
 QString column(QStringView text, int n)
 {
-    QString t = trimControls(text);
-    if (t.size() > n)
-        t.truncate(n);
-    else if (t.size() < n)
-        t += QString(n - t.size(), u' ');
+    const QString trimmed = trimControls(text);
+    QString t = firstCharacters(trimmed, n).toString();
+    const qsizetype count = characterCount(t);
+    if (count < n)
+        t += QString(n - count, u' ');
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 // A column of n: the text trimmed, then padded with spaces to n characters or cut to n.
+// Characters, not UTF-16 units, so an emoji takes one place and is never cut in half.
 QString column(QStringView text, int n);
 
 // Builds a list line straight from the stored Windows-1252 bytes of a record, in a fixed buffer,

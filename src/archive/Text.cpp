@@ -33,3 +33,30 @@ QString shortDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
+
+namespace {
+
+bool isPairAt(QStringView text, qsizetype i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+}
+
+} // namespace
+
+qsizetype characterCount(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (isPairAt(text, i))
+            ++i;
+    return count;
+}
+
+QStringView firstCharacters(QStringView text, qsizetype n)
+{
+    qsizetype i = 0;
+    for (qsizetype count = 0; i < text.size() && count < n; ++i, ++count)
+        if (isPairAt(text, i))
+            ++i;
+    return text.first(i);
+}

@@ -16,3 +16,8 @@ QString asciiUpper(QStringView text);
 // Removes leading and trailing characters with a code of 32 or less.
 QString trimControls(QStringView text);
 QByteArrayView trimControls(QByteArrayView bytes);
+
+// Lengths count characters, not UTF-16 units: a surrogate pair (an emoji, say) is one.
+qsizetype characterCount(QStringView text);
+// The first n characters; a surrogate pair is never split.
+QStringView firstCharacters(QStringView text, qsizetype n);

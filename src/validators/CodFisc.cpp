@@ -21,7 +21,7 @@ TfrmCodFisc::TfrmCodFisc(Context& ctx, QWidget* owner)
 void TfrmCodFisc::check()
 {
     const QString code = asciiUpper(txtCodFisc->text());
-    if (code.size() != codfisc::kLength) {
+    if (characterCount(code) != codfisc::kLength) {
         m_ctx.messages.warning(this, QStringLiteral("Attenzione: il codice fiscale deve essere "
                                                     "composto da 16 caratteri alfanumerici."));
         txtCodFisc->setFocus();

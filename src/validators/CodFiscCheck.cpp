@@ -1,5 +1,7 @@
 #include "validators/CodFiscCheck.h"
 
+#include <QList>
+
 #include <array>
 
 namespace codfisc {
@@ -24,37 +26,39 @@ constexpr std::array<int, kTableSize> kEven = {
 
 static_assert(kOdd.size() == 43 && kEven.size() == 43);
 
-int lookup(const std::array<int, kTableSize>& table, QChar c)
+int lookup(const std::array<int, kTableSize>& table, char32_t c)
 {
-    const char16_t u = c.unicode();
-    if (u < u'0' || u > u'Z')
+    if (c < U'0' || c > U'Z')
         return 0;
-    return table[static_cast<std::size_t>(u - u'0')];
+    return table[static_cast<std::size_t>(c - U'0')];
 }
 
 } // namespace
 
 int oddValue(QChar c)
 {
-    return lookup(kOdd, c);
+    return lookup(kOdd, c.unicode());
 }
 
 int evenValue(QChar c)
 {
-    return lookup(kEven, c);
+    return lookup(kEven, c.unicode());
 }
 
+// Positions count characters: a surrogate pair is one character, worth 0.
 QChar checkCharacter(QStringView code)
 {
+    const QList<uint> chars = code.toUcs4();
     int sum = 0;
-    for (qsizetype i = 0; i < code.size() && i < kLength - 1; ++i)
-        sum += (i % 2 == 0) ? oddValue(code[i]) : evenValue(code[i]); // i = 0 is position 1
+    for (qsizetype i = 0; i < chars.size() && i < kLength - 1; ++i) // i = 0 is position 1
+        sum += lookup(i % 2 == 0 ? kOdd : kEven, chars[i]);
     return QChar(u'A' + sum % 26);
 }
 
 bool isValid(QStringView code)
 {
-    return code.size() == kLength && code[kLength - 1] == checkCharacter(code);
+    const QList<uint> chars = code.toUcs4();
+    return chars.size() == kLength && chars.back() == checkCharacter(code).unicode();
 }
 
 } // namespace codfisc

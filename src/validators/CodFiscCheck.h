@@ -20,6 +20,7 @@ int evenValue(QChar c);
 QChar checkCharacter(QStringView code);
 
 // True when the code has 16 characters and the 16th is the expected check character.
+// Characters, not UTF-16 units: an emoji is one character.
 bool isValid(QStringView code);
 
 } // namespace codfisc

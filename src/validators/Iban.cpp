@@ -19,7 +19,7 @@ TfrmIban::TfrmIban(Context& ctx, QWidget* owner)
 void TfrmIban::check()
 {
     const QString text = trimControls(txtIban->text());
-    if (text.size() != iban::kLength) {
+    if (characterCount(text) != iban::kLength) {
         m_ctx.messages.warning(this, QStringLiteral("Attenzione: l'IBAN deve essere composto da "
                                                     "27 caratteri alfanumerici."));
         txtIban->setFocus();

@@ -21,7 +21,7 @@ TfrmPartitaIva::TfrmPartitaIva(Context& ctx, QWidget* owner)
 void TfrmPartitaIva::check()
 {
     const QString number = asciiUpper(txtPartitaIva->text());
-    if (number.size() != partitaiva::kLength) {
+    if (characterCount(number) != partitaiva::kLength) {
         m_ctx.messages.warning(this, QStringLiteral("Attenzione: la partita IVA deve essere "
                                                     "composta da 11 caratteri numerici."));
         txtPartitaIva->setFocus();

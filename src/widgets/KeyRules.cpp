@@ -46,25 +46,6 @@ bool isAllowedChar(QChar c, FieldRule::Keys keys)
     return true;
 }
 
-// Characters, not UTF-16 units: a character outside the BMP counts once.
-qsizetype characters(QStringView text)
-{
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++n)
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    return n;
-}
-
-QString firstCharacters(const QString& text, qsizetype n)
-{
-    qsizetype i = 0;
-    for (; i < text.size() && n > 0; ++i, --n)
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    return text.left(i);
-}
-
 // Refuses whole what the key filter would have refused (a paste with a letter in a digits
 // field) and what goes beyond the length. A value handed in by the program is never changed:
 // QLineEdit would store whatever a validator rewrote, also through setText().
@@ -76,7 +57,7 @@ public:
         for (const QChar c : std::as_const(input))
             if (!isAllowedChar(c, m_rule.keys))
                 return Invalid;
-        if (m_rule.validatedLength > 0 && characters(input) > m_rule.validatedLength)
+        if (m_rule.validatedLength > 0 && characterCount(input) > m_rule.validatedLength)
             return Invalid;
         return Acceptable;
     }
@@ -122,9 +103,9 @@ public:
         if (m_rule.dropSpaces)
             text.remove(u' ');
         if (m_rule.validatedLength > 0) {
-            const qsizetype room = m_rule.validatedLength - characters(m_edit->text()) +
-                                   characters(m_edit->selectedText());
-            text = firstCharacters(text, std::max<qsizetype>(room, 0));
+            const qsizetype room = m_rule.validatedLength - characterCount(m_edit->text()) +
+                                   characterCount(m_edit->selectedText());
+            text = firstCharacters(text, std::max<qsizetype>(room, 0)).toString();
         }
         m_edit->insert(text);
     }

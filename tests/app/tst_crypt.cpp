@@ -1,4 +1,5 @@
 #include "app/Crypt.h"
+#include "archive/Cp1252.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -6,6 +7,8 @@
 class TestCrypt : public QObject {
     Q_OBJECT
 private slots:
+    void knownAnswers_data();
+    void knownAnswers();
     void roundTrip_data();
     void roundTrip();
     void refused_data();
@@ -16,6 +19,26 @@ private slots:
     void keyMovesOnWithEachCharacter();
 };
 
+void TestCrypt::knownAnswers_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("scrambled");
+    // What every installed "unins000.dll" holds: it must read back on any later version.
+    QTest::newRow("initial password, as shipped") << "PAROLAINIZIALE"
+                                                  << "0A97DADC8D760E510CEE87EA627E";
+    // Scrambled from the Windows-1252 bytes: the euro sign is 0x80.
+    QTest::newRow("euro sign") << QString::fromUtf8("PREZZO€") << "0A84D17AD689C0";
+    QTest::newRow("quotes, dash, S caron") << QString::fromUtf8("“SÌ” – Š") << "C999B2AE5437A99F";
+}
+
+void TestCrypt::knownAnswers()
+{
+    QFETCH(QString, plain);
+    QFETCH(QString, scrambled);
+    QCOMPARE(Crypt::encode(plain), std::optional<QString>(scrambled));
+    QCOMPARE(Crypt::decode(scrambled), std::optional<QString>(plain));
+}
+
 void TestCrypt::roundTrip_data()
 {
     QTest::addColumn<QString>("plain");
@@ -24,12 +47,13 @@ void TestCrypt::roundTrip_data()
     QTest::newRow("one character") << "A";
     QTest::newRow("blanks and digits") << "  12 34  ";
     QTest::newRow("accented, code below 256") << QString::fromUtf8("PERCHÉ Sì ÿ");
+    QTest::newRow("Windows-1252 signs") << QString::fromUtf8("€ ‚ „ … † ‰ Œ ™ œ Ÿ");
     QTest::newRow("control and zero codes") << QString(QChar(0)) + QChar(1) + QChar(0xFF);
     QTest::newRow("255 characters") << QString(255, QChar('Z'));
-    QString all;
-    for (int c = 0; c < 255; ++c)
-        all += QChar(c + 1);
-    QTest::newRow("every code") << all;
+    QByteArray all;
+    for (int c = 1; c < 256; ++c)
+        all += char(c);
+    QTest::newRow("every Windows-1252 character") << cp1252::decode(all);
 }
 
 void TestCrypt::roundTrip()
@@ -48,12 +72,12 @@ void TestCrypt::refused_data()
 {
     QTest::addColumn<QString>("plain");
     QTest::newRow("256 characters") << QString(256, QChar('Z'));
-    QTest::newRow("euro sign") << QString::fromUtf8("PREZZO€");
     QTest::newRow("code 256") << QString(QChar(0x100));
+    QTest::newRow("U+0080, not the byte 0x80") << QString(QChar(0x80));
     QTest::newRow("outside the BMP") << QString::fromUtf8("A😀");
 }
 
-// Only the low 8 bits would be stored, so the typed password could never match again.
+// Such a character has no Windows-1252 byte, so the typed password could never match again.
 void TestCrypt::refused()
 {
     QFETCH(QString, plain);

@@ -27,6 +27,9 @@ const QString kChangeError = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
     "Si consiglia di reinstallare il software.");
 
+// "unins000.dll" as every installation receives it.
+const QByteArray kShippedFile = "[Accesso]\r\nValore=0A97DADC8D760E510CEE87EA627E\r\n";
+
 QByteArray fileWith(const QString& plain)
 {
     return "[Accesso]\r\nValore=" + Crypt::encode(plain)->toLatin1() + "\r\n";
@@ -57,7 +60,8 @@ private slots:
     void wrongOldEmptiesOnlyOldField();
     void confirmationDifferingInCaseIsRefused();
     void passwordOfMaxLength();
-    void characterAbove255IsRefused();
+    void newPasswordCharacters_data();
+    void newPasswordCharacters();
     void failedWrite();
     void failedWriteInReadOnlyFolder();
     void closeChangeWindowBringsBackPasswordWindow();
@@ -275,7 +279,8 @@ void TestPassword::unreadableValue()
 void TestPassword::initialFileHoldsScrambledPassword()
 {
     const QByteArray bytes = m_tc->readFile(QLatin1String(PasswordFile::fileName));
-    QCOMPARE(bytes, fileWith("PAROLAINIZIALE"));
+    QCOMPARE(bytes, kShippedFile);
+    QCOMPARE(PasswordFile::read(path()), std::optional<QString>("PAROLAINIZIALE"));
     QVERIFY(!bytes.toUpper().contains("PAROLAINIZIALE"));
     QCOMPARE(bytes.size(), qsizetype(sizeof("[Accesso]\r\nValore=\r\n") - 1 + 2 * 14));
 }
@@ -405,18 +410,48 @@ void TestPassword::passwordOfMaxLength()
     QVERIFY(m_menu->isVisible());
 }
 
-// Only the low byte of each character is scrambled, so such a password could never be typed
-// back; it is refused and the old one stays.
-void TestPassword::characterAbove255IsRefused()
+void TestPassword::newPasswordCharacters_data()
 {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("refused"); // the character the message names; empty if accepted
+    QTest::newRow("euro sign") << QString::fromUtf8("prezzo€") << QString();
+    QTest::newRow("Windows-1252 quotes and dash") << QString::fromUtf8("“sì” – Œ") << QString();
+    QTest::newRow("letter outside Windows-1252")
+        << QString::fromUtf8("Łódź") << QString::fromUtf8("Ł");
+    QTest::newRow("emoji, named whole")
+        << QString::fromUtf8("auto😀veloce") << QString::fromUtf8("😀");
+}
+
+// The file holds the Windows-1252 bytes: every character of the set is taken, any other one
+// is refused by name and the old password stays.
+void TestPassword::newPasswordCharacters()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, refused);
     openChange();
     fillChange("parolainiziale", "", "");
-    m_cp->txtPasswordNew->setText(QString::fromUtf8("prezzo€"));
-    m_cp->txtConferma->setText(QString::fromUtf8("prezzo€"));
+    m_cp->txtPasswordNew->setText(password);
+    m_cp->txtConferma->setText(password);
     QTest::mouseClick(m_cp->cmdOK, Qt::LeftButton);
-    QCOMPARE(m_tc->messages.lastText(), kChangeError);
-    QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), fileWith("PAROLAINIZIALE"));
+    if (refused.isEmpty()) {
+        QCOMPARE(m_tc->messages.lastText(), kDone);
+        m_pw->txtPassword->setText(password);
+        QTest::mouseClick(m_pw->cmdOK, Qt::LeftButton);
+        QVERIFY(m_menu->isVisible());
+        return;
+    }
+    QCOMPARE(m_tc->messages.shown.size(), 1);
+    QCOMPARE(m_tc->messages.last().kind, RecordedMessage::Plain);
+    QCOMPARE(m_tc->messages.lastText(),
+             QString::fromUtf8("Attenzione: la nuova password contiene il carattere \"%1\", che "
+                               "non può essere usato. E' necessario reinserire entrambi i valori.")
+                 .arg(refused));
+    QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), kShippedFile);
     QVERIFY(m_cp->isVisible());
+    QCOMPARE(m_cp->txtPasswordOld->text(), "parolainiziale");
+    QVERIFY(m_cp->txtPasswordNew->text().isEmpty());
+    QVERIFY(m_cp->txtConferma->text().isEmpty());
+    QVERIFY(m_cp->txtPasswordNew->hasFocus());
 }
 
 void TestPassword::failedWrite()

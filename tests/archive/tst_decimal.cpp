@@ -37,10 +37,20 @@ void TestDecimal::amount_data()
     QTest::newRow("negative half") << "-0,005" << 2 << "0,00";
     QTest::newRow("negative below half") << "-0,0051" << 2 << "-0,01";
     QTest::newRow("plus sign") << "+3" << 2 << "3,00";
-    QTest::newRow("exponent") << "1,5E3" << 4 << "1500,00";
+    QTest::newRow("exponent is no number") << "1,5E3" << 4 << "0,00";
+    QTest::newRow("lower-case exponent") << "1e3" << 2 << "0,00";
     QTest::newRow("tiny") << "0,00001" << 4 << "0,00";
     QTest::newRow("fifteen significant digits") << "1234567890123,456" << 4 << "1234567890123,46";
     QTest::newRow("huge is no amount") << "1E40" << 4 << "0,00";
+    // A field holds up to 30 characters; whatever number it holds is read exactly.
+    QTest::newRow("above 10^20") << "123456789012345678901" << 4 << "123456789012346000000,00";
+    QTest::newRow("thirty digits carry")
+        << "999999999999999999999999999999" << 2 << "1000000000000000000000000000000,00";
+    QTest::newRow("thirty digits negative")
+        << "-123456789012345678901234567,8" << 4 << "-123456789012346000000000000,00";
+    QTest::newRow("long fraction") << "0,1234999999999999999999999999" << 4 << "0,1235";
+    QTest::newRow("negative just past half, far out")
+        << "-0,00500000000000000000000001" << 2 << "-0,01";
     QTest::newRow("zero") << "0" << 2 << "0,00";
 }
 
@@ -72,6 +82,10 @@ void TestDecimal::whole_data()
                                     << "-3";
     QTest::newRow("negative half") << "-2,5"
                                    << "-2";
+    QTest::newRow("exponent") << "1e3"
+                              << "0";
+    QTest::newRow("thirty digits") << "123456789012345678901234567890"
+                                   << "123456789012346000000000000000";
 }
 
 void TestDecimal::whole()
@@ -95,6 +109,11 @@ void TestDecimal::arithmetic()
              QStringLiteral("81,97"));
     QVERIFY(!Decimal::fromInt(1).dividedBy(Decimal()).has_value());
     QCOMPARE((*Decimal::parse(u"-2,5") * Decimal::fromInt(3)).toString(), QStringLiteral("-7,5"));
+    // Beyond the range of computations a number is no value, for the computation to report.
+    QCOMPARE(Decimal::parse(u"-100000000000000000000")->toString(),
+             QStringLiteral("-100000000000000000000"));
+    QVERIFY(!Decimal::parse(u"100000000000000000000,1").has_value());
+    QVERIFY(!Decimal::parse(u"1E3").has_value());
 }
 
 QTEST_APPLESS_MAIN(TestDecimal)

@@ -13,6 +13,8 @@ private slots:
     void read();
     void write_data();
     void write();
+    void lineBreakInValueBecomesSpace_data();
+    void lineBreakInValueBecomesSpace();
     void missingFileReadsDefaultAndIsCreated();
     void failedWriteKeepsOldFile();
     void unreadableFileIsAnError();
@@ -65,9 +67,10 @@ void TestIniFile::read_data()
     QTest::newRow("windows-1252 and a space in the section")
         << QByteArray("[Contratti Vendita]\r\nAnno=S\xEC\r\n") << "Contratti Vendita"
         << "Anno" << QString::fromUtf8("Sì");
+    // Quotes are part of the value: stripping them would change what was written.
     QTest::newRow("quoted value") << QByteArray("[A]\r\nK=\" x \"\r\n") << "A"
                                   << "K"
-                                  << " x ";
+                                  << "\" x \"";
     QTest::newRow("value holding =") << QByteArray("[A]\r\nK=a=b\r\n") << "A"
                                      << "K"
                                      << "a=b";
@@ -136,6 +139,10 @@ void TestIniFile::write_data()
     QTest::newRow("empty file") << QByteArray() << "Accesso"
                                 << "Valore"
                                 << "FF" << QByteArray("[Accesso]\r\nValore=FF\r\n");
+    QTest::newRow("quotes written and read back")
+        << QByteArray() << "Contratti Vendita"
+        << "Ditta" << QString::fromUtf8("\"Da Mario €\"")
+        << QByteArray("[Contratti Vendita]\r\nDitta=\"Da Mario \x80\"\r\n");
 }
 
 void TestIniFile::write()
@@ -149,6 +156,30 @@ void TestIniFile::write()
     QVERIFY(writeIniValue(path(), section, key, value));
     QCOMPARE(bytes(), after);
     QCOMPARE(readIniValue(path(), section, key), std::optional<QString>(value));
+}
+
+void TestIniFile::lineBreakInValueBecomesSpace_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("LF") << "Roma\n[Numerazione Contratti Vendita]\nInizio=abc"
+                        << "Roma [Numerazione Contratti Vendita] Inizio=abc";
+    QTest::newRow("CR LF") << "Roma\r\n[Numerazione Contratti Vendita]\r\nInizio=abc"
+                           << "Roma  [Numerazione Contratti Vendita]  Inizio=abc";
+    QTest::newRow("CR") << "Roma\r[Numerazione Contratti Vendita]\rInizio=abc"
+                        << "Roma [Numerazione Contratti Vendita] Inizio=abc";
+}
+
+// A value can never plant a line, so no setting can write another.
+void TestIniFile::lineBreakInValueBecomesSpace()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, readBack);
+    QVERIFY(writeIniValue(path(), "Contratti Vendita", "Luogo", value));
+    QCOMPARE(bytes(), "[Contratti Vendita]\r\nLuogo=" + readBack.toLatin1() + "\r\n");
+    QCOMPARE(readIniValue(path(), "Contratti Vendita", "Luogo"), std::optional<QString>(readBack));
+    QCOMPARE(readIniValue(path(), "Numerazione Contratti Vendita", "Inizio", "nessuno"),
+             std::optional<QString>("nessuno"));
 }
 
 void TestIniFile::missingFileReadsDefaultAndIsCreated()

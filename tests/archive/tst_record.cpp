@@ -29,6 +29,21 @@ void TestRecord::cp1252RoundTrip_data()
         << QString::fromUtf8("€ “x” –") << QByteArray("\x80 \x93x\x94 \x96");
     QTest::newRow("outside the set") << QString::fromUtf8("Ωa") << QByteArray("?a");
     QTest::newRow("outside the BMP is one ?") << QString::fromUtf8("a😀b") << QByteArray("a?b");
+    // Every byte and its character: 0x80-0x9F as Windows defines them (its five undefined
+    // bytes as the C1 control of the same code), the rest the same code point.
+    QString every;
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += char(b);
+    for (char16_t c = 0; c < 0x80; ++c)
+        every += QChar(c);
+    every += QStringView(u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021"
+                         u"\u02C6\u2030\u0160\u2039\u0152\u008D\u017D\u008F"
+                         u"\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014"
+                         u"\u02DC\u2122\u0161\u203A\u0153\u009D\u017E\u0178");
+    for (char16_t c = 0xA0; c <= 0xFF; ++c)
+        every += QChar(c);
+    QTest::newRow("every byte") << every << bytes;
 }
 
 void TestRecord::cp1252RoundTrip()
@@ -36,7 +51,7 @@ void TestRecord::cp1252RoundTrip()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(cp1252::encode(text), bytes);
-    if (!bytes.contains('?'))
+    if (bytes.count('?') == text.count(u'?')) // no character became "?"
         QCOMPARE(cp1252::decode(bytes), text);
 }
 
@@ -113,6 +128,12 @@ void TestRecord::columnOfN_data()
     QTest::newRow("cut") << "Giovanni Battista" << 8 << "Giovanni";
     QTest::newRow("exact") << "ABCD" << 4 << "ABCD";
     QTest::newRow("empty") << "" << 3 << "   ";
+    // characters, not UTF-16 units: an emoji is one place and is never cut in half
+    QTest::newRow("emoji padded as one")
+        << QString::fromUtf8("a😀") << 4 << QString::fromUtf8("a😀  ");
+    QTest::newRow("emoji fills the last place")
+        << QString::fromUtf8("ab😀cd") << 3 << QString::fromUtf8("ab😀");
+    QTest::newRow("emoji exact") << QString::fromUtf8("😀😀") << 2 << QString::fromUtf8("😀😀");
 }
 
 void TestRecord::columnOfN()

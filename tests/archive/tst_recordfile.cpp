@@ -112,11 +112,15 @@ void TestRecordFile::scanAcrossMapWindows()
     for (int i = 0; i < 12; ++i)
         file.append(QByteArray(size, char('A' + i)));
     QByteArray seen;
-    file.scan([&](const char* rec, int) {
+    QList<int> indices;
+    file.scan([&](const char* rec, int index) {
         seen += rec[size - 1];
+        indices << index;
         return true;
     });
     QCOMPARE(seen, QByteArray("ABCDEFGHIJKL"));
+    // Five records to a 16 MiB window: the index counts on from window to window.
+    QCOMPARE(indices, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 void TestRecordFile::unopenableFileIsReportedNotReplaced()

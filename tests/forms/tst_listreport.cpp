@@ -43,6 +43,8 @@ void TestListReport::linesFlowOverPagesUnderOneTitle_data()
     // follows the data band, which ends 10 units below the last line.
     QTest::newRow("empty") << 0 << 1;
     QTest::newRow("one page") << 51 << 1;
+    // The lines fit, the footer would too but for the 10 units below the data band.
+    QTest::newRow("footer moved on by the gap below the data") << 52 << 2;
     QTest::newRow("footer pushed to a page of its own") << 53 << 2;
     QTest::newRow("lines over two pages") << 54 << 2;
     QTest::newRow("200 lines") << 200 << 4;
@@ -90,6 +92,8 @@ void TestListReport::linesFlowOverPagesUnderOneTitle()
     QVERIFY(qAbs(footer.box.center().x() - 139) < 1);
     if (footer.page == page)
         QVERIFY(footer.box.top() > previousTop + lineMm);
+    else
+        QVERIFY(footer.box.top() < 5); // at the top of a page of its own
     QVERIFY(footer.box.bottom() < 190);
 }
 

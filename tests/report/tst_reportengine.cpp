@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +169,16 @@ void TestReportEngine::pdfInfoIsAppendedAsAnUpdate()
     const QByteArray objectNumber = entry[0].split(' ').first();
     QCOMPARE(entry[1].size(), 19); // 20 bytes with its line end
     QVERIFY(pdf.mid(entry[1].left(10).toLongLong()).startsWith(objectNumber + " 0 obj"));
+    // Its /Size counts every object of the file: one more than the highest object number.
+    int highest = 0;
+    const QRegularExpression objectHead(QStringLiteral(R"((?:^|[\r\n])(\d+) 0 obj\b)"));
+    for (auto it = objectHead.globalMatch(QString::fromLatin1(pdf)); it.hasNext();)
+        highest = std::max(highest, it.next().captured(1).toInt());
+    QVERIFY(highest > 1);
+    const auto size = QRegularExpression(QStringLiteral(R"(/Size (\d+))"))
+                          .match(QString::fromLatin1(pdf.mid(pdf.lastIndexOf("trailer"))));
+    QVERIFY(size.hasMatch());
+    QCOMPARE(size.captured(1).toInt(), highest + 1);
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("info.pdf"));

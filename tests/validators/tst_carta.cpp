@@ -50,6 +50,8 @@ void TestCarta::verdicts_data()
     QTest::newRow("Discover b") << "6011000990139424" << valid << "Discover";
     QTest::newRow("JCB 35") << "3530111333300000" << valid << "JCB";
     QTest::newRow("JCB 35 b") << "3566002020360505" << valid << "JCB";
+    QTest::newRow("JCB 31") << "3112345678901230" << valid << "JCB";
+    QTest::newRow("JCB 33") << "3312345678901238" << valid << "JCB";
     QTest::newRow("3-series unknown, 32")
         << "3200000000000002" << int(carta::Verdict::Unknown3) << "";
     QTest::newRow("Visa last changed") << "4111111111111112" << wrong << "";
@@ -119,11 +121,21 @@ void TestCarta::checkInWindow_data()
     QTest::addColumn<QStringList>("messages"); // "i:" information, "w:" warning
     QTest::newRow("Visa") << "4111111111111111"
                           << QStringList{"i:" + validText("4111111111111111", "Visa")};
-    QTest::newRow("Amex") << "378282246310005"
-                          << QStringList{"i:" + validText("378282246310005", "American Express")};
-    QTest::newRow("Diners 36") << "36227206271667"
-                               << QStringList{"i:" + validText("36227206271667",
-                                                               "Diner's Club / Carte Blanche")};
+    // One valid number for every prefix the check knows.
+    const QString diners = "Diner's Club / Carte Blanche";
+    const QList<std::pair<QString, QString>> known{{"30569309025904", diners},
+                                                   {"3112345678901230", "JCB"},
+                                                   {"3312345678901238", "JCB"},
+                                                   {"371449635398431", "American Express"},
+                                                   {"3530111333300000", "JCB"},
+                                                   {"36227206271667", diners},
+                                                   {"378282246310005", "American Express"},
+                                                   {"38520000023237", diners},
+                                                   {"5555555555554444", "MasterCard"},
+                                                   {"6011111111111117", "Discover"}};
+    for (const auto& [number, type] : known)
+        QTest::addRow("%s %s", qPrintable(type), qPrintable(number.left(2)))
+            << number << QStringList{"i:" + validText(number, type)};
     QTest::newRow("whole text repeated")
         << "4111111111111111111500000000"
         << QStringList{"i:" + validText("4111111111111111111500000000", "Visa")};

@@ -8,8 +8,8 @@ private slots:
     void validCodes_data();
     void validCodes();
     void everyOtherLastLetterIsWrong();
-    void charactersOutsideTables_data();
-    void charactersOutsideTables();
+    void characterValues_data();
+    void characterValues();
 
     void windowLooksAsItShould();
     void checkInWindow_data();
@@ -25,6 +25,8 @@ void TestCodFisc::validCodes_data()
 {
     QTest::addColumn<QString>("code");
     QTest::newRow("Rossi Mario, Roma") << "RSSMRA80A01H501U";
+    QTest::newRow("Q at odd and even places") << "QRNMRA80A01H501Z";
+    QTest::newRow("all Q") << "QQQQQQQQQQQQQQQE";
     QTest::newRow("Rossi Mario, Bagnacavallo") << "RSSMRA85T10A562S";
     QTest::newRow("Verdi Giuseppe") << "VRDGPP13R10B293P";
     QTest::newRow("Moretti Matteo") << "MRTMTT25D09F205Z";
@@ -32,6 +34,8 @@ void TestCodFisc::validCodes_data()
     QTest::newRow("omocodia 1") << "RSSMRA80A01H50MM";
     QTest::newRow("omocodia 3") << "RSSMRA80A01HRLMS";
     QTest::newRow("omocodia 7") << "RSSMRAULALMHRLMD";
+    // sixteen characters: the emoji at position 15 is worth 0, as the "1" it replaces
+    QTest::newRow("emoji is one character") << QString::fromUtf8("RSSMRA80A01H50😀U");
 }
 
 void TestCodFisc::validCodes()
@@ -49,19 +53,24 @@ void TestCodFisc::everyOtherLastLetterIsWrong()
     QVERIFY(!codfisc::isValid(base + "0"));
     QVERIFY(!codfisc::isValid(u"RSSMRA80A01H501"));
     QVERIFY(!codfisc::isValid(u"RSSMRA80A01H501UU"));
+    QVERIFY(!codfisc::isValid(u"RSSMRA80A01H5😀U")); // 15 characters
     QVERIFY(!codfisc::isValid(u""));
 }
 
-void TestCodFisc::charactersOutsideTables_data()
+void TestCodFisc::characterValues_data()
 {
     QTest::addColumn<QChar>("c");
     QTest::addColumn<int>("odd");
     QTest::addColumn<int>("even");
-    QTest::newRow("0") << QChar(u'0') << 1 << 0;
-    QTest::newRow("9") << QChar(u'9') << 21 << 9;
-    QTest::newRow("A") << QChar(u'A') << 1 << 0;
-    QTest::newRow("K") << QChar(u'K') << 2 << 10;
-    QTest::newRow("Z") << QChar(u'Z') << 23 << 25;
+    // The official tables, all 36 characters.
+    const char16_t chars[] = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const int odd[36] = {1,  0,  5, 7, 9,  13, 15, 17, 19, 21, 1,  0,  5,  7,  9,  13, 15, 17,
+                         19, 21, 2, 4, 18, 20, 11, 3,  6,  8,  12, 14, 16, 10, 22, 25, 24, 23};
+    const int even[36] = {0, 1, 2,  3,  4,  5,  6,  7,  8,  9,  0,  1,  2,  3,  4,  5,  6,  7,
+                          8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+    for (int i = 0; i < 36; ++i)
+        QTest::addRow("%c", char(chars[i])) << QChar(chars[i]) << odd[i] << even[i];
+    // Outside the tables
     QTest::newRow(":") << QChar(u':') << 0 << 0;
     QTest::newRow("@") << QChar(u'@') << 0 << 0;
     QTest::newRow("blank") << QChar(u' ') << 0 << 0;
@@ -75,7 +84,7 @@ void TestCodFisc::charactersOutsideTables_data()
     QTest::newRow("U+FFFF") << QChar(0xFFFF) << 0 << 0;
 }
 
-void TestCodFisc::charactersOutsideTables()
+void TestCodFisc::characterValues()
 {
     QFETCH(QChar, c);
     QFETCH(int, odd);
@@ -142,6 +151,7 @@ void TestCodFisc::wrongLengthKeepsWindowOpen_data()
     QTest::newRow("empty") << "";
     QTest::newRow("15") << "RSSMRA80A01H501";
     QTest::newRow("17, handed in") << "RSSMRA80A01H501UX";
+    QTest::newRow("15 with an emoji, 16 UTF-16 units") << QString::fromUtf8("RSSMRA80A01H5😀U");
 }
 
 void TestCodFisc::wrongLengthKeepsWindowOpen()

@@ -137,6 +137,8 @@ void TestIban::wrongLengthKeepsWindowOpen_data()
     QTest::newRow("Germany, 22") << "DE89370400440532013000";
     QTest::newRow("Italian, grouped") << "IT60 X054 2811 1010 0000 0123 456";
     QTest::newRow("26") << "IT60X054281110100000012345";
+    QTest::newRow("26 with an emoji, 27 UTF-16 units")
+        << QString::fromUtf8("IT60X05428111010000001234😀");
 }
 
 void TestIban::wrongLengthKeepsWindowOpen()

@@ -22,7 +22,8 @@ private slots:
     void windowLooksAsItShould();
     void checkInWindow_data();
     void checkInWindow();
-    void tenDigitsKeepWindowOpen();
+    void tenCharactersKeepWindowOpen_data();
+    void tenCharactersKeepWindowOpen();
     void onlyDigitsCanBeTyped();
     void enterMovesToControlla();
 };
@@ -143,10 +144,22 @@ void TestPartitaIva::checkInWindow()
     QVERIFY(!s.w.isVisible());
 }
 
-void TestPartitaIva::tenDigitsKeepWindowOpen()
+void TestPartitaIva::tenCharactersKeepWindowOpen_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("handedIn");
+    QTest::newRow("ten digits typed") << "1234567058" << QString();
+    QTest::newRow("ten with an emoji, 11 UTF-16 units, handed in")
+        << QString() << QString::fromUtf8("123456705😀");
+}
+
+void TestPartitaIva::tenCharactersKeepWindowOpen()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, handedIn);
     ShownCheck<TfrmPartitaIva> s;
-    QTest::keyClicks(s.w.txtPartitaIva, "1234567058");
+    s.w.txtPartitaIva->setText(handedIn);
+    QTest::keyClicks(s.w.txtPartitaIva, typed);
     s.w.btnControlla->setFocus();
     s.w.btnControlla->click();
     QCOMPARE(s.messages().last().kind, RecordedMessage::Warning);
