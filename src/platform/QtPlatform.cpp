@@ -8,8 +8,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMediaPlayer>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <algorithm>
 #include <iterator>
@@ -47,6 +49,16 @@ int execBox(MessageBoxKind kind, QWidget* owner, const QString& text)
 }
 
 } // namespace
+
+QTranslator* installQtTranslation()
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_it"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator.release(); // owned by the application
+}
 
 std::unique_ptr<QMessageBox> makeMessageBox(MessageBoxKind kind, QWidget* owner,
                                             const QString& text)

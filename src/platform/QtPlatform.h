@@ -7,6 +7,11 @@
 class QMediaPlayer;
 class QAudioOutput;
 class QMessageBox;
+class QTranslator;
+
+// Loads Qt's Italian texts into the application: the standard buttons, the fields' context
+// menu, the print dialog and the preview. Null when the translation is not installed.
+QTranslator* installQtTranslation();
 
 // The boxes QtMessages shows: the kinds of MessageKind and the confirmation.
 enum class MessageBoxKind { Information, Warning, Error, Plain, Confirmation };

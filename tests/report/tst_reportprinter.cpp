@@ -1,5 +1,6 @@
 #include "TestContext.h"
 #include "forms/CardPrintout.h"
+#include "platform/QtPlatform.h"
 #include "report/ReportPrinter.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -39,6 +41,7 @@ class TestReportPrinter : public QObject {
 private slots:
     void previewShowsThePreparedPages();
     void cancelledPrintDialogPrintsNothing();
+    void previewSpeaksItalianWithQtTranslation();
 };
 
 void TestReportPrinter::previewShowsThePreparedPages()
@@ -80,6 +83,23 @@ void TestReportPrinter::cancelledPrintDialogPrintsNothing()
     printer.print(nullptr, cardLayout());
     QVERIFY(seen);
     QVERIFY(t.messages.shown.isEmpty());
+}
+
+// The program's own start-up step, which the preview's zoom buttons depend on.
+void TestReportPrinter::previewSpeaksItalianWithQtTranslation()
+{
+    QTranslator* translator = installQtTranslation();
+    QVERIFY(translator);
+    TestContext t;
+    ReportPrinter printer(t.messages);
+    QStringList texts;
+    whenModal<QPrintPreviewDialog>([&texts](QPrintPreviewDialog* dialog) {
+        for (QAction* a : dialog->findChildren<QAction*>())
+            texts << a->text();
+    });
+    printer.preview(nullptr, cardLayout());
+    QCoreApplication::removeTranslator(translator);
+    QVERIFY2(texts.contains("Ingrandisci"), qPrintable(texts.join(", ")));
 }
 
 QTEST_MAIN(TestReportPrinter)
