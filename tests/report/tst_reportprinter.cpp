@@ -1,3 +1,4 @@
+#include "Find.h"
 #include "TestContext.h"
 #include "forms/CardPrintout.h"
 #include "platform/QtPlatform.h"
@@ -11,7 +12,9 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTranslator>
+#include <QWidgetAction>
 
 namespace {
 
@@ -40,6 +43,8 @@ class TestReportPrinter : public QObject {
 
 private slots:
     void previewShowsThePreparedPages();
+    void previewOpensMaximisedAtPageWidth_data();
+    void previewOpensMaximisedAtPageWidth();
     void cancelledPrintDialogPrintsNothing();
     void previewSpeaksItalianWithQtTranslation();
 };
@@ -69,6 +74,52 @@ void TestReportPrinter::previewShowsThePreparedPages()
     printer.preview(nullptr, card);
     QVERIFY(seen);
     QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestReportPrinter::previewOpensMaximisedAtPageWidth_data()
+{
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("Qt's texts") << false;
+    QTest::newRow("Italian") << true;
+}
+
+void TestReportPrinter::previewOpensMaximisedAtPageWidth()
+{
+    QFETCH(bool, translated);
+    QTranslator* translator = translated ? installQtTranslation() : nullptr;
+    QCOMPARE(bool(translator), translated);
+    TestContext t;
+    ReportPrinter printer(t.messages);
+    bool seen = false;
+    whenModal<QPrintPreviewDialog>([&seen](QPrintPreviewDialog* dialog) {
+        seen = true;
+        QVERIFY(dialog->windowState() & Qt::WindowMaximized);
+        auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages);
+        QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        auto* bar = dialog->findChild<QToolBar*>();
+        QVERIFY(bar);
+        QStringList buttons;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator() || qobject_cast<QWidgetAction*>(a))
+                continue; // the zoom box and the page number field
+            QVERIFY2(!a->objectName().isEmpty(), qPrintable(a->text()));
+            buttons << a->objectName();
+        }
+        QCOMPARE(buttons, (QStringList{"fitWidthAction", "fitPageAction", "zoomOutAction",
+                                       "zoomInAction", "firstPageAction", "previousPageAction",
+                                       "nextPageAction", "lastPageAction", "singleModeAction",
+                                       "facingModeAction", "overviewModeAction", "printAction",
+                                       "fullScreenAction", "closeAction"}));
+        for (qsizetype i = 1; i < bar->actions().size(); ++i)
+            QVERIFY(!bar->actions()[i]->isSeparator() || !bar->actions()[i - 1]->isSeparator());
+        child<QAction>(dialog, "closeAction")->trigger();
+        QVERIFY(!dialog->isVisible());
+    });
+    printer.preview(nullptr, cardLayout());
+    if (translator)
+        QCoreApplication::removeTranslator(translator);
+    QVERIFY(seen);
 }
 
 void TestReportPrinter::cancelledPrintDialogPrintsNothing()
