@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGraphicsView>
 #include <QIcon>
 #include <QPainter>
 #include <QPrintDialog>
@@ -75,8 +76,14 @@ void arrangePreview(QPrintPreviewDialog& dialog)
     close->setObjectName(QStringLiteral("closeAction"));
     QObject::connect(close, &QAction::triggered, &dialog, &QDialog::reject);
 
-    // A readable page at once: the whole screen, the page as wide as the window.
+    // A readable page at once: the whole screen, the page as wide as the window, its top in view.
+    // Qt's view keeps its centre when the window grows to the screen or the zoom changes, which
+    // would open the page half-way down; kept still, it shows the top as it did at first.
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    if (auto* view = dialog.findChild<QGraphicsView*>()) {
+        view->setResizeAnchor(QGraphicsView::NoAnchor);
+        view->setTransformationAnchor(QGraphicsView::NoAnchor);
+    }
     if (auto* fitWidth = dialog.findChild<QAction*>(QStringLiteral("fitWidthAction")))
         fitWidth->trigger();
 }

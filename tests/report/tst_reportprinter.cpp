@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -97,6 +98,12 @@ void TestReportPrinter::previewOpensMaximisedAtPageWidth()
         auto* pages = dialog->findChild<QPrintPreviewWidget*>();
         QVERIFY(pages);
         QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        auto* view = pages->findChild<QGraphicsView*>();
+        QVERIFY(view);
+        // Grown to the screen, the view still shows the page's top edge, above its title.
+        const int pageTop = view->mapFromScene(QPointF(0, 0)).y();
+        QVERIFY2(pageTop >= 0 && pageTop < view->viewport()->height() / 10,
+                 qPrintable(QString::number(pageTop)));
         auto* bar = dialog->findChild<QToolBar*>();
         QVERIFY(bar);
         QStringList buttons;
