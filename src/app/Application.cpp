@@ -70,6 +70,8 @@ int runRotavia(QApplication& qapp)
 {
     QApplication::setApplicationName(QStringLiteral("Rotavia"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rotavia.svg")));
+    // Qt's own dialogs and menus speak Italian wherever Qt's translation is installed.
+    installQtTranslation();
     QtMessages messages;
     QtShell shell;
     SystemClock clock;

@@ -8,6 +8,7 @@
 #include "platform/WindowRegistry.h"
 #include "widgets/Centre.h"
 #include "widgets/PasswordField.h"
+#include "widgets/WindowFlags.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -35,7 +36,7 @@ const QString kError = QStringLiteral(
 } // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx)
+    : QWidget(parent, fixedWindowFlags(Qt::Window)), m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Modifica Password"));

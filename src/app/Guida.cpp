@@ -5,6 +5,7 @@
 #include "widgets/Centre.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Look.h"
+#include "widgets/WindowFlags.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -15,7 +16,7 @@
 #include <QVBoxLayout>
 
 TfrmGuida::TfrmGuida(Context& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx)
+    : QDialog(parent, fixedWindowFlags(Qt::Dialog)), m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));

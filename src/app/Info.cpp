@@ -4,6 +4,7 @@
 #include "widgets/Centre.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Look.h"
+#include "widgets/WindowFlags.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ QString maker::infoMail()
 }
 
 LinkDialog::LinkDialog(Context& ctx, QWidget* owner, const Content& c)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(owner, fixedWindowFlags(Qt::Dialog))
 {
     setWindowTitle(c.caption);
     setFixedSize(c.size);

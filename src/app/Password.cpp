@@ -9,6 +9,7 @@
 #include "widgets/FieldBox.h"
 #include "widgets/Look.h"
 #include "widgets/PasswordField.h"
+#include "widgets/WindowFlags.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ bool write(const QString& path, const QString& password)
 } // namespace PasswordFile
 
 TfrmPassword::TfrmPassword(Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx)
+    : QWidget(parent, fixedWindowFlags(Qt::Window)), m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Rotavia - Autenticazione"));

@@ -2,50 +2,101 @@
 
 #include "platform/ShellCommand.h"
 
+#include <QAbstractButton>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMediaPlayer>
 #include <QMessageBox>
+#include <QTranslator>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
-void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
-             QMessageBox::StandardButtons buttons)
+struct BoxLook {
+    MessageBoxKind kind;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Information, warning and error boxes show OK and Annulla, and their answer is ignored.
+const BoxLook kBoxLooks[] = {
+    {MessageBoxKind::Information, QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel},
+    {MessageBoxKind::Warning, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel},
+    {MessageBoxKind::Error, QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel},
+    {MessageBoxKind::Plain, QMessageBox::NoIcon, QMessageBox::Ok},
+    {MessageBoxKind::Confirmation, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+};
+
+const struct {
+    QMessageBox::StandardButton button;
+    const char* text;
+} kButtonTexts[] = {
+    {QMessageBox::Ok, "OK"},
+    {QMessageBox::Cancel, "Annulla"},
+    {QMessageBox::Yes, "Sì"},
+    {QMessageBox::No, "No"},
+};
+
+int execBox(MessageBoxKind kind, QWidget* owner, const QString& text)
 {
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, buttons, owner);
-    box.exec();
+    return makeMessageBox(kind, owner, text)->exec();
 }
 
 } // namespace
 
+QTranslator* installQtTranslation()
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_it"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator.release(); // owned by the application
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(MessageBoxKind kind, QWidget* owner,
+                                            const QString& text)
+{
+    const BoxLook& look =
+        *std::find_if(std::begin(kBoxLooks), std::end(kBoxLooks),
+                      [kind](const BoxLook& candidate) { return candidate.kind == kind; });
+    auto box = std::make_unique<QMessageBox>(look.icon, QCoreApplication::applicationName(), text,
+                                             look.buttons, owner);
+    for (const auto& b : kButtonTexts)
+        if (QAbstractButton* button = box->button(b.button))
+            button->setText(QString::fromUtf8(b.text));
+    return box;
+}
+
 void QtMessages::information(QWidget* owner, const QString& text)
 {
-    showBox(owner, QMessageBox::Information, text, QMessageBox::Ok | QMessageBox::Cancel);
+    execBox(MessageBoxKind::Information, owner, text);
 }
 
 void QtMessages::warning(QWidget* owner, const QString& text)
 {
-    showBox(owner, QMessageBox::Warning, text, QMessageBox::Ok | QMessageBox::Cancel);
+    execBox(MessageBoxKind::Warning, owner, text);
 }
 
 void QtMessages::error(QWidget* owner, const QString& text)
 {
-    showBox(owner, QMessageBox::Critical, text, QMessageBox::Ok | QMessageBox::Cancel);
+    execBox(MessageBoxKind::Error, owner, text);
 }
 
 void QtMessages::plain(QWidget* owner, const QString& text)
 {
-    showBox(owner, QMessageBox::NoIcon, text, QMessageBox::Ok);
+    execBox(MessageBoxKind::Plain, owner, text);
 }
 
 bool QtMessages::confirm(QWidget* owner, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    return box.exec() != QMessageBox::No;
+    return execBox(MessageBoxKind::Confirmation, owner, text) != QMessageBox::No;
 }
 
 Messages::Answer QtMessages::ask(QWidget* owner, const QString& text)

@@ -6,6 +6,20 @@
 
 class QMediaPlayer;
 class QAudioOutput;
+class QMessageBox;
+class QTranslator;
+
+// Loads Qt's Italian texts into the application: the standard buttons, the fields' context
+// menu, the print dialog and the preview. Null when the translation is not installed.
+QTranslator* installQtTranslation();
+
+// The boxes QtMessages shows: the kinds of MessageKind and the confirmation.
+enum class MessageBoxKind { Information, Warning, Error, Plain, Confirmation };
+
+// A message box of a kind, titled with the program's name, with the program's own Italian
+// button texts, so they stay Italian also where Qt's translation is missing. Not shown yet.
+std::unique_ptr<QMessageBox> makeMessageBox(MessageBoxKind kind, QWidget* owner,
+                                            const QString& text);
 
 // The real doors: Qt message boxes, the desktop, the system clock, file dialogs, sound.
 class QtMessages final : public Messages {

@@ -3,6 +3,7 @@
 #include "platform/Context.h"
 #include "widgets/Centre.h"
 #include "widgets/KeyRules.h"
+#include "widgets/WindowFlags.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -49,8 +50,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
 } // namespace
 
 CheckWindow::CheckWindow(Context& ctx, QWidget* owner, const CheckWindowLook& look)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      imgLogo(makeLogo(this, look.icon)), lblIstruzioni(new QLabel(look.instruction, this)),
+    : QDialog(owner, fixedWindowFlags(Qt::Dialog)), imgLogo(makeLogo(this, look.icon)),
+      lblIstruzioni(new QLabel(look.instruction, this)),
       btnControlla(makeButton(this, "btnControlla", QStringLiteral("Controlla"))),
       btnChiudi(makeButton(this, "btnChiudi", QStringLiteral("Chiudi"))), m_ctx(ctx), m_look(look),
       m_frame(new HighlightFrame(this)), m_field(new QLineEdit(this))

@@ -1,15 +1,21 @@
+#include "Find.h"
 #include "TestContext.h"
 #include "forms/CardPrintout.h"
+#include "platform/QtPlatform.h"
 #include "report/ReportPrinter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+#include <QWidgetAction>
 
 namespace {
 
@@ -38,7 +44,10 @@ class TestReportPrinter : public QObject {
 
 private slots:
     void previewShowsThePreparedPages();
+    void previewOpensMaximisedAtPageWidth_data();
+    void previewOpensMaximisedAtPageWidth();
     void cancelledPrintDialogPrintsNothing();
+    void previewSpeaksItalianWithQtTranslation();
 };
 
 void TestReportPrinter::previewShowsThePreparedPages()
@@ -68,6 +77,58 @@ void TestReportPrinter::previewShowsThePreparedPages()
     QVERIFY(t.messages.shown.isEmpty());
 }
 
+void TestReportPrinter::previewOpensMaximisedAtPageWidth_data()
+{
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("Qt's texts") << false;
+    QTest::newRow("Italian") << true;
+}
+
+void TestReportPrinter::previewOpensMaximisedAtPageWidth()
+{
+    QFETCH(bool, translated);
+    QTranslator* translator = translated ? installQtTranslation() : nullptr;
+    QCOMPARE(bool(translator), translated);
+    TestContext t;
+    ReportPrinter printer(t.messages);
+    bool seen = false;
+    whenModal<QPrintPreviewDialog>([&seen](QPrintPreviewDialog* dialog) {
+        seen = true;
+        QVERIFY(dialog->windowState() & Qt::WindowMaximized);
+        auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages);
+        QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        auto* view = pages->findChild<QGraphicsView*>();
+        QVERIFY(view);
+        // Grown to the screen, the view still shows the page's top edge, above its title.
+        const int pageTop = view->mapFromScene(QPointF(0, 0)).y();
+        QVERIFY2(pageTop >= 0 && pageTop < view->viewport()->height() / 10,
+                 qPrintable(QString::number(pageTop)));
+        auto* bar = dialog->findChild<QToolBar*>();
+        QVERIFY(bar);
+        QStringList buttons;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator() || qobject_cast<QWidgetAction*>(a))
+                continue; // the zoom box and the page number field
+            QVERIFY2(!a->objectName().isEmpty(), qPrintable(a->text()));
+            buttons << a->objectName();
+        }
+        QCOMPARE(buttons, (QStringList{"fitWidthAction", "fitPageAction", "zoomOutAction",
+                                       "zoomInAction", "firstPageAction", "previousPageAction",
+                                       "nextPageAction", "lastPageAction", "singleModeAction",
+                                       "facingModeAction", "overviewModeAction", "printAction",
+                                       "fullScreenAction", "closeAction"}));
+        for (qsizetype i = 1; i < bar->actions().size(); ++i)
+            QVERIFY(!bar->actions()[i]->isSeparator() || !bar->actions()[i - 1]->isSeparator());
+        child<QAction>(dialog, "closeAction")->trigger();
+        QVERIFY(!dialog->isVisible());
+    });
+    printer.preview(nullptr, cardLayout());
+    if (translator)
+        QCoreApplication::removeTranslator(translator);
+    QVERIFY(seen);
+}
+
 void TestReportPrinter::cancelledPrintDialogPrintsNothing()
 {
     TestContext t;
@@ -80,6 +141,23 @@ void TestReportPrinter::cancelledPrintDialogPrintsNothing()
     printer.print(nullptr, cardLayout());
     QVERIFY(seen);
     QVERIFY(t.messages.shown.isEmpty());
+}
+
+// The program's own start-up step, which the preview's zoom buttons depend on.
+void TestReportPrinter::previewSpeaksItalianWithQtTranslation()
+{
+    QTranslator* translator = installQtTranslation();
+    QVERIFY(translator);
+    TestContext t;
+    ReportPrinter printer(t.messages);
+    QStringList texts;
+    whenModal<QPrintPreviewDialog>([&texts](QPrintPreviewDialog* dialog) {
+        for (QAction* a : dialog->findChildren<QAction*>())
+            texts << a->text();
+    });
+    printer.preview(nullptr, cardLayout());
+    QCoreApplication::removeTranslator(translator);
+    QVERIFY2(texts.contains("Ingrandisci"), qPrintable(texts.join(", ")));
 }
 
 QTEST_MAIN(TestReportPrinter)
