@@ -31,6 +31,8 @@ const BoxLook kBoxLooks[] = {
     {MessageBoxKind::Error, QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel},
     {MessageBoxKind::Plain, QMessageBox::NoIcon, QMessageBox::Ok},
     {MessageBoxKind::Confirmation, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+    {MessageBoxKind::Question, QMessageBox::Question,
+     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
 };
 
 const struct {
@@ -101,10 +103,7 @@ bool QtMessages::confirm(QWidget* owner, const QString& text)
 
 Messages::Answer QtMessages::ask(QWidget* owner, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
-    box.setDefaultButton(QMessageBox::Yes);
-    switch (box.exec()) {
+    switch (execBox(MessageBoxKind::Question, owner, text)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

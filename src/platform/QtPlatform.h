@@ -14,7 +14,7 @@ class QTranslator;
 QTranslator* installQtTranslation();
 
 // The boxes QtMessages shows: the kinds of MessageKind and the confirmation.
-enum class MessageBoxKind { Information, Warning, Error, Plain, Confirmation };
+enum class MessageBoxKind { Information, Warning, Error, Plain, Confirmation, Question };
 
 // A message box of a kind, titled with the program's name, with the program's own Italian
 // button texts, so they stay Italian also where Qt's translation is missing. Not shown yet.

@@ -26,6 +26,8 @@ void TestMessageBoxes::buttons_data()
     QTest::newRow("plain") << MessageBoxKind::Plain << QMessageBox::NoIcon << QStringList{"OK"};
     QTest::newRow("confirmation") << MessageBoxKind::Confirmation << QMessageBox::Question
                                   << QStringList{"Sì", "No"};
+    QTest::newRow("question") << MessageBoxKind::Question << QMessageBox::Question
+                              << QStringList{"Sì", "No", "Annulla"};
 }
 
 // No translation of Qt's is loaded here: the texts are the program's own.
