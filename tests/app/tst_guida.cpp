@@ -17,6 +17,8 @@ private slots:
     void topics_data();
     void topics();
     void topicsAreTheFifteen();
+    void topicNamesWhatItsWindowsOffer_data();
+    void topicNamesWhatItsWindowsOffer();
     void windowLooks();
     void setTopicShowsTitleAndText();
     void manualLink_data();
@@ -82,6 +84,38 @@ void TestGuida::topicsAreTheFifteen()
     QVERIFY(findHelpTopic("Uno sguardo a Rotavia.")->text.contains("Rotavia"));
     QCOMPARE(findHelpTopic("Uno sguardo a Rotavia"), nullptr);
     QCOMPARE(findHelpTopic(QString()), nullptr);
+}
+
+void TestGuida::topicNamesWhatItsWindowsOffer_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("files");    // a paragraph naming one names them all
+    QTest::addColumn<QStringList>("promises"); // what the windows do not do
+    QTest::newRow("deadline lists")
+        << "Visualizzazione scadenze e appuntamenti."
+        << QStringList{"Scadenze_Imminenti.xls", "Scadenze_Giornaliere.xls", "Scadenze_Mensili.xls"}
+        << QStringList{"doppio clic"};
+    QTest::newRow("contract export")
+        << "Esportazione archivio contratti in Microsoft Excel."
+        << QStringList{"Contratti_Vendita_Veicoli.xls", "Contratti_Acquisto_Veicoli.xls"}
+        << QStringList{};
+}
+
+void TestGuida::topicNamesWhatItsWindowsOffer()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, promises);
+    const QString text = findHelpTopic(title)->text;
+    for (const QString& file : files)
+        QVERIFY2(text.contains('"' + file + '"'), qPrintable(file));
+    for (const QString& p : text.split("\r\n\r\n"))
+        for (const QString& file : files)
+            if (p.contains(file))
+                for (const QString& other : files)
+                    QVERIFY2(p.contains(other), qPrintable(other + " missing in: " + p));
+    for (const QString& promise : promises)
+        QVERIFY2(!text.contains(promise, Qt::CaseInsensitive), qPrintable(promise));
 }
 
 void TestGuida::windowLooks()
