@@ -37,6 +37,13 @@ Block command(const char* text)
     return block(Block::Command, QString::fromUtf8(text));
 }
 
+Block picture(const char* name, const char* caption)
+{
+    Block b = block(Block::Picture, QString::fromUtf8(caption));
+    b.picture = QString::fromLatin1(name);
+    return b;
+}
+
 Block answers(std::initializer_list<std::pair<const char*, const char*>> rows)
 {
     Block b = block(Block::Answers);
@@ -55,6 +62,8 @@ Chapter starting()
                       "programma è protetto da una sola password, comune a tutti gli utenti "
                       "dell'installazione: il menu principale compare solo dopo che è stata "
                       "digitata la password giusta."),
+            picture("password", "La finestra di autenticazione con la password iniziale già "
+                                "digitata."),
             heading("La password iniziale"),
             paragraph("Dopo ogni installazione la password è \"parolainiziale\", come ricordano "
                       "le due righe rosse della finestra. Digitarla senza le virgolette nel "
@@ -78,6 +87,7 @@ Chapter starting()
                       "autenticazione, dove si entra con la nuova password. Invio passa da un "
                       "campo al successivo senza premere OK; Chiudi torna alla finestra di "
                       "autenticazione senza cambiare nulla."),
+            picture("cambiapassword", "La finestra per cambiare la password."),
             paragraph("La nuova password può contenere qualsiasi carattere e non ha una "
                       "lunghezza minima; come quella iniziale, all'accesso non distingue "
                       "maiuscole e minuscole. Nei due campi della nuova password va però "
@@ -115,6 +125,7 @@ Chapter starting()
                       "PARCO AUTOMEZZI, ANAGRAFICA CLIENTI, MAGAZZINO AUTORICAMBI, "
                       "SCADENZARIO MANUTENZIONI, STESURA CONTRATTI e INVENTARIO ARTICOLI. "
                       "Chiudendo un'area di lavoro si torna al menu principale."),
+            picture("menu", "Il menu principale."),
             paragraph("In alto a sinistra l'immagine delle informazioni presenta il programma, "
                       "in alto a destra quella della guida apre la panoramica di Rotavia; in "
                       "basso a destra l'immagine di uscita chiude il programma. In ogni area "
@@ -140,6 +151,7 @@ Chapter checks()
                       "automezzi, dello scadenzario e dei contratti. Quando il campo contiene "
                       "solo cifre, come il codice fiscale di una società, quel pulsante apre il "
                       "controllo della partita IVA."),
+            picture("codfisc", "Il controllo del codice fiscale."),
             paragraph("La risposta arriva in un messaggio: un messaggio informativo per un dato "
                       "VALIDO, un avviso per un dato ERRATO o di lunghezza sbagliata. Dopo la "
                       "risposta la finestra si chiude; resta aperta, con il cursore nel campo, "
@@ -224,6 +236,8 @@ QList<Chapter> manualChapters()
     QList<Chapter> chapters{starting()};
     for (int id = 0; id < int(HelpTopicId::Count); ++id) {
         Chapter chapter = fromTopic(helpTopic(HelpTopicId(id)));
+        if (HelpTopicId(id) == HelpTopicId::AnagraficaClienti)
+            chapter.blocks.insert(1, picture("clienti", "La scheda del cliente."));
         chapters.append(chapter);
         // The checks belong to the customer card, where most of their buttons are.
         if (HelpTopicId(id) == HelpTopicId::AnagraficaClienti)

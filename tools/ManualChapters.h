@@ -13,12 +13,14 @@ struct Block {
         Heading, // a section title inside the chapter
         Steps,   // a numbered list: items
         Command, // a command to type, shown as typed
+        Picture, // a window's picture by name, text is its caption
         Answers, // a table of answers and their meaning: rows of two texts
     };
     Kind kind = Paragraph;
     QString text;
     QStringList items;       // Steps
     QList<QStringList> rows; // Answers
+    QString picture;         // Picture
 };
 
 struct Chapter {

@@ -1,10 +1,11 @@
 // Writes the manual "Guida.pdf": a title page, the index, then one chapter per page run, made
-// of the help topics and the chapters of the manual's own.
+// of the help topics, the chapters of the manual's own and pictures of the program's windows.
 #include "ManualChapters.h"
+#include "ManualPictures.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -33,6 +34,9 @@ constexpr qreal kTopMm = 25;
 constexpr qreal kBottomMm = 22;
 constexpr qreal kTextWidthMm = kPageWidthMm - 2 * kSideMm;
 constexpr qreal kTextHeightMm = kPageHeightMm - kTopMm - kBottomMm;
+// A window's pixel on paper: small windows come out large enough to read, the wide ones are
+// narrowed to the text width.
+constexpr qreal kMmPerWindowPixel = 0.25;
 
 const QString kTitle = QStringLiteral("Rotavia");
 const QString kSubtitle = QStringLiteral("Guida all'utilizzo del software");
@@ -48,6 +52,11 @@ qreal px(qreal mm)
 
 // Lengths in a document's HTML are pixels of a 96 dpi screen; the layout scales them to the
 // writer's resolution.
+int cssPixels(qreal mm)
+{
+    return qRound(mm * 96 / 25.4);
+}
+
 QString cssLength(qreal points)
 {
     return QString::number(qRound(points * 96 / 72)) + QStringLiteral("px");
@@ -80,7 +89,16 @@ QString esc(const QString& text)
     return text.toHtmlEscaped();
 }
 
-QString html(const Chapter& chapter, int number)
+// The picture's size on paper.
+QSizeF pictureMm(const QImage& image)
+{
+    const QSizeF logical = image.deviceIndependentSize();
+    const qreal width = qMin(logical.width() * kMmPerWindowPixel, kTextWidthMm);
+    return {width, width * logical.height() / logical.width()};
+}
+
+QString html(const Chapter& chapter, int number, int& figure,
+             const QHash<QString, QImage>& pictures)
 {
     QString out =
         QStringLiteral("<html><head><style>"
@@ -92,9 +110,13 @@ QString html(const Chapter& chapter, int number)
                        "p { margin-top: 0; margin-bottom: %4; line-height: 135%; }"
                        "ol { margin-top: 0; margin-bottom: %4; }"
                        "li { margin-bottom: %5; line-height: 135%; }"
+                       "p.picture { margin-top: %5; margin-bottom: 0; line-height: 100%; }"
+                       "p.caption { font-size: 8.5pt; font-style: italic; color: #505050;"
+                       " margin-top: %5; margin-bottom: %6; }"
                        "td { font-size: 9pt; line-height: 120%; }"
                        "</style></head><body>")
-            .arg(cssLength(3), cssLength(15), cssLength(5), cssLength(9), cssLength(3));
+            .arg(cssLength(3), cssLength(15), cssLength(5), cssLength(9), cssLength(3),
+                 cssLength(12));
     out += QStringLiteral("<h1>%1. %2</h1>").arg(number).arg(esc(chapter.title));
     out += QStringLiteral("<hr style=\"background-color: #427AA8; height: 2px;\"/>"
                           "<p style=\"margin-bottom: %1;\"></p>")
@@ -120,6 +142,18 @@ QString html(const Chapter& chapter, int number)
                                   "%3</td></tr></table>")
                        .arg(cssLength(18), cssLength(9), esc(b.text));
             break;
+        case Block::Picture: {
+            const QSizeF mm = pictureMm(pictures.value(b.picture));
+            out += QStringLiteral("<p class=\"picture\" align=\"center\"><img src=\"picture:%1\" "
+                                  "width=\"%2\" height=\"%3\"/></p>"
+                                  "<p class=\"caption\" align=\"center\">Figura %4. %5</p>")
+                       .arg(b.picture)
+                       .arg(cssPixels(mm.width()))
+                       .arg(cssPixels(mm.height()))
+                       .arg(++figure)
+                       .arg(esc(b.text));
+            break;
+        }
         case Block::Answers:
             out += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
                                   "cellpadding=\"5\" style=\"border-color: #9FB6CC; "
@@ -148,7 +182,8 @@ QString html(const Chapter& chapter, int number)
 // One chapter laid out on pages of the text area.
 class ChapterPages {
 public:
-    ChapterPages(const Chapter& chapter, int number, QPaintDevice* device)
+    ChapterPages(const Chapter& chapter, int number, int& figure,
+                 const QHash<QString, QImage>& pictures, QPaintDevice* device)
         : m_doc(std::make_unique<QTextDocument>())
     {
         m_doc->documentLayout()->setPaintDevice(device);
@@ -156,7 +191,16 @@ public:
         m_doc->setDefaultFont(sans(10));
         // Whole pixels, so a line moved to the next page starts exactly on the boundary.
         m_doc->setPageSize(QSizeF(std::floor(px(kTextWidthMm)), std::floor(px(kTextHeightMm))));
-        m_doc->setHtml(html(chapter, number));
+        for (const Block& b : chapter.blocks) {
+            if (b.kind != Block::Picture)
+                continue;
+            const QImage& image = pictures.value(b.picture);
+            if (image.isNull())
+                qFatal("Manca l'immagine %s", qPrintable(b.picture));
+            m_doc->addResource(QTextDocument::ImageResource,
+                               QUrl(QStringLiteral("picture:") + b.picture), image);
+        }
+        m_doc->setHtml(html(chapter, number, figure, pictures));
         keepWithNext();
     }
 
@@ -188,7 +232,11 @@ private:
         return layout && layout->lineCount() > 0 ? r.top() + layout->lineAt(0).y() : r.top();
     }
 
-    static bool keepsWithNext(const QTextBlock& b) { return b.blockFormat().headingLevel() > 0; }
+    static bool keepsWithNext(const QTextBlock& b)
+    {
+        return b.blockFormat().headingLevel() > 0 ||
+               b.text().contains(QChar::ObjectReplacementCharacter);
+    }
 
     qreal lastLineBottom(const QTextBlock& b) const
     {
@@ -200,8 +248,9 @@ private:
         return r.top() + last.y() + last.height();
     }
 
-    // A section title stays with its first lines, or with the whole table that follows it:
-    // when the page ends between them, the title moves to the next page.
+    // A section title stays with its first lines, or with the whole table that follows it; a
+    // picture stays with its caption. When the page ends between them, the title or the
+    // picture moves to the next page.
     void keepWithNext()
     {
         const auto splits = [this](const QTextBlock& b) {
@@ -336,17 +385,36 @@ void drawIndexPage(QPainter& p, const QList<IndexEntry>& entries, int first, int
     }
 }
 
+QtMessageHandler g_otherMessages = nullptr;
+
+// Off screen, Qt notes that window size hints go nowhere and that no runtime folder is set:
+// neither matters to pictures taken once, so the build's output stays clean.
+void skipOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("propagateSizeHints")) ||
+        text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    g_otherMessages(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    g_otherMessages = qInstallMessageHandler(skipOffscreenNotes);
+    // The windows are drawn off screen, twice as fine as on a usual screen, so their pictures
+    // stay sharp on paper.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         QTextStream(stderr) << "usage: make_manual <path of Guida.pdf>\n";
         return 2;
     }
 
+    const QHash<QString, QImage> pictures = manual::windowPictures();
     const QList<Chapter> chapters = manual::manualChapters();
 
     QPdfWriter writer(args.at(1));
@@ -357,8 +425,10 @@ int main(int argc, char* argv[])
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
     std::vector<std::unique_ptr<ChapterPages>> laidOut;
+    int figure = 0;
     for (qsizetype i = 0; i < chapters.size(); ++i)
-        laidOut.push_back(std::make_unique<ChapterPages>(chapters.at(i), int(i) + 1, &writer));
+        laidOut.push_back(
+            std::make_unique<ChapterPages>(chapters.at(i), int(i) + 1, figure, pictures, &writer));
 
     const int perPage = indexEntriesPerPage();
     const int indexPages = int((chapters.size() + perPage - 1) / perPage);

@@ -30,6 +30,7 @@ private slots:
     void manualIndexGivesEachChapterItsPage();
     void manualChapterSays_data();
     void manualChapterSays();
+    void manualShowsTheWindows();
 };
 
 namespace {
@@ -356,6 +357,32 @@ void TestGuida::manualChapterSays()
     const QString text = pagesText(words, it->page, last);
     for (const QString& phrase : phrases)
         QVERIFY2(text.contains(phrase), qPrintable(phrase));
+}
+
+// Pictures of the program's windows: sharp enough to read, never wider than the text, one of
+// them the customer card at its full size.
+void TestGuida::manualShowsTheWindows()
+{
+    QProcess p;
+    p.start("pdfimages", {"-list", manualPath()});
+    QVERIFY(p.waitForFinished(60000));
+    const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    int images = 0;
+    bool card = false;
+    for (const QString& row : rows.mid(2)) {
+        const QStringList c = row.simplified().split(' ');
+        if (c.size() < 14 || c.at(2) != "image")
+            continue;
+        ++images;
+        const int width = c.at(3).toInt();
+        const int height = c.at(4).toInt();
+        const int ppi = c.at(12).toInt();
+        QVERIFY2(ppi >= 150, qPrintable(row));
+        QVERIFY2(width * 25.4 / ppi <= 170, qPrintable(row));
+        card = card || (width >= 995 && qAbs(width * 692 - height * 995) <= width * 692 / 100);
+    }
+    QVERIFY2(images >= 5, qPrintable(rows.join('\n')));
+    QVERIFY(card);
 }
 
 QTEST_MAIN(TestGuida)
