@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -97,6 +98,14 @@ QSizeF pictureMm(const QImage& image)
     return {width, width * logical.height() / logical.width()};
 }
 
+// A file name as long as "Contratti_Acquisto_Veicoli.xls" cannot break, and a justified line
+// before it would stretch its spaces wide.
+bool hasLongWord(const QString& text)
+{
+    const QStringList words = text.split(u' ');
+    return std::any_of(words.begin(), words.end(), [](const QString& w) { return w.size() > 24; });
+}
+
 QString html(const Chapter& chapter, int number, int& figure,
              const QHash<QString, QImage>& pictures)
 {
@@ -124,7 +133,10 @@ QString html(const Chapter& chapter, int number, int& figure,
     for (const Block& b : chapter.blocks) {
         switch (b.kind) {
         case Block::Paragraph:
-            out += QStringLiteral("<p align=\"justify\">%1</p>").arg(esc(b.text));
+            out +=
+                QStringLiteral("<p align=\"%1\">%2</p>")
+                    .arg(hasLongWord(b.text) ? QStringLiteral("left") : QStringLiteral("justify"),
+                         esc(b.text));
             break;
         case Block::Heading:
             out += QStringLiteral("<h2>%1</h2>").arg(esc(b.text));
