@@ -22,8 +22,13 @@ install(CODE "
   endif()
 ")
 
-# The manual "Guida.pdf", laid out from the help topics; rebuilt when they change.
-add_executable(make_manual ${CMAKE_SOURCE_DIR}/tools/make_manual.cpp)
+# The manual "Guida.pdf", laid out from the help topics, its own chapters and pictures of the
+# program's windows drawn off screen; rebuilt when any of them changes.
+add_executable(make_manual
+  ${CMAKE_SOURCE_DIR}/tools/make_manual.cpp
+  ${CMAKE_SOURCE_DIR}/tools/ManualChapters.cpp ${CMAKE_SOURCE_DIR}/tools/ManualChapters.h
+  ${CMAKE_SOURCE_DIR}/tools/ManualPictures.cpp ${CMAKE_SOURCE_DIR}/tools/ManualPictures.h
+  ${CMAKE_SOURCE_DIR}/tools/QuietDoors.h)
 target_link_libraries(make_manual PRIVATE rotavia_core)
 add_custom_command(
   OUTPUT ${ROTAVIA_BIN_DIR}/Guida.pdf

@@ -1,7 +1,8 @@
 # Debian packages the program needs; sourced by run.sh and test.sh.
 install_deps() {
     local wanted=(qt6-base-dev qt6-multimedia-dev qt6-svg-dev gstreamer1.0-plugins-base
-        gstreamer1.0-plugins-good qt6-translations-l10n ninja-build cmake g++ fonts-liberation)
+        gstreamer1.0-plugins-good qt6-translations-l10n ninja-build cmake g++ fonts-liberation
+        fonts-dejavu-core)
     if [ "$1" = test ]; then
         wanted+=(poppler-utils xvfb xdotool imagemagick ccache)
     fi

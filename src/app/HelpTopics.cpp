@@ -12,8 +12,9 @@ HelpTopic topic(const char* title, std::initializer_list<const char*> paragraphs
     return {QString::fromUtf8(title), text.join(QStringLiteral("\r\n\r\n"))};
 }
 
-// The same steps hold for every export window; only the archive and the file change.
-HelpTopic exportTopic(const char* title, const char* what, const char* window, const char* file,
+// The same steps hold for every export window; only the archive and the files change.
+// `files` names the file or files written, as a phrase ("il file \"Clienti.xls\"").
+HelpTopic exportTopic(const char* title, const char* what, const char* window, const char* files,
                       const char* extra)
 {
     const QString steps = QString::fromUtf8(
@@ -21,8 +22,8 @@ HelpTopic exportTopic(const char* title, const char* what, const char* window, c
         "la tabella mostra subito tutti i dati che verranno esportati, una riga per ogni "
         "registrazione dell'archivio.");
     const QString click = QString::fromUtf8(
-        "Fare clic sull'icona del foglio di calcolo: Rotavia scrive il file \"%1\" nella "
-        "cartella del programma, in un formato che Microsoft Excel e gli altri programmi di "
+        "Fare clic sull'icona del foglio di calcolo: Rotavia scrive nella cartella del "
+        "programma %1, in un formato che Microsoft Excel e gli altri programmi di "
         "calcolo aprono senza conversioni, e chiede se si desidera aprirlo subito. "
         "Rispondendo Sì il file viene aperto con il programma associato; rispondendo No "
         "resta comunque nella cartella del programma.");
@@ -33,7 +34,7 @@ HelpTopic exportTopic(const char* title, const char* what, const char* window, c
         "questo modo si possono ordinare, filtrare e stampare i dati senza toccare gli "
         "archivi di Rotavia.");
     QStringList text{steps.arg(QString::fromUtf8(what), QString::fromUtf8(window)),
-                     click.arg(QString::fromUtf8(file)), save};
+                     click.arg(QString::fromUtf8(files)), save};
     if (*extra)
         text.insert(1, QString::fromUtf8(extra));
     return {QString::fromUtf8(title), text.join(QStringLiteral("\r\n\r\n"))};
@@ -219,42 +220,53 @@ QList<HelpTopic> makeTopics()
               }),
         topic("Visualizzazione scadenze e appuntamenti.",
               {
-                  "Le finestre delle scadenze mostrano le voci dello scadenzario in forma di "
-                  "elenco. Il pulsante OK delle scadenze imminenti è attivo solo quando ci "
-                  "sono scadenze imminenti da mostrare.",
+                  "Le finestre Scadenze imminenti, Scadenze del giorno e Scadenze del mese "
+                  "mostrano le voci dello scadenzario in una tabella da consultare, una riga per "
+                  "voce: data e ora, cliente, veicolo, manutenzione, costo, stato di conferma e "
+                  "di esecuzione e note. Il pulsante OK delle scadenze imminenti è attivo solo "
+                  "quando ci sono scadenze imminenti da mostrare.",
                   "Una scadenza è imminente quando cade entro i giorni di preavviso indicati "
                   "nella sua voce: aumentando i giorni di preavviso una scadenza entra prima "
                   "nell'elenco delle imminenti.",
-                  "Sotto il calendario dello scadenzario, il pulsante del giorno mostra le voci "
-                  "della data scelta e quello del mese le voci dell'intero mese. Gli elenchi "
-                  "sono in ordine di data e di ora, e un doppio clic su una riga apre la voce "
-                  "nello scadenzario.",
+                  "Sotto il calendario dello scadenzario, il pulsante SCADENZE DEL GIORNO mostra "
+                  "le voci della data scelta e il pulsante SCADENZE DEL MESE quelle dell'intero "
+                  "mese. Gli elenchi sono in ordine di data e di ora e comprendono anche le "
+                  "manutenzioni già effettuate e gli appuntamenti da confermare; la colonna N. "
+                  "numera le voci nell'ordine in cui sono state registrate.",
+                  "Le righe degli elenchi non si modificano: per correggere una voce aprirla "
+                  "nella scheda dello scadenzario, per esempio con la ricerca. L'elenco viene "
+                  "letto all'apertura della finestra; per vedere le modifiche fatte dopo, "
+                  "chiuderla e aprirla di nuovo.",
                   "Ogni elenco si può esportare in un foglio di calcolo con l'icona apposita: "
-                  "il file contiene le stesse righe, nello stesso ordine, e può essere "
-                  "stampato o inoltrato all'officina.",
+                  "le scadenze imminenti nel file \"Scadenze_Imminenti.xls\", quelle del giorno "
+                  "in \"Scadenze_Giornaliere.xls\" e quelle del mese in "
+                  "\"Scadenze_Mensili.xls\", nella cartella del programma. Il file contiene le "
+                  "stesse righe, nello stesso ordine, e può essere stampato o inoltrato "
+                  "all'officina.",
               }),
         exportTopic("Esportazione archivio Scadenzario Manutenzioni in Microsoft Excel.",
                     "tutte le voci di un anno dello scadenzario", "dallo Scadenzario Manutenzioni",
-                    "Scadenzario_Manutenzioni.xls",
+                    "il file \"Scadenzario_Manutenzioni.xls\"",
                     "Vengono esportate tutte le scadenze e tutti gli appuntamenti dell'anno "
                     "solare aperto nello scadenzario, con i loro dati e lo stato di conferma "
                     "e di esecuzione."),
-        exportTopic("Esportazione archivio contratti in Microsoft Excel.",
-                    "tutti i contratti di un anno", "dalla finestra dei contratti",
-                    "Contratti_Vendita_Veicoli.xls",
-                    "Vengono esportati tutti i contratti dell'anno solare aperto nella "
-                    "finestra dei contratti: i contratti di vendita nel file "
-                    "\"Contratti_Vendita_Veicoli.xls\", quelli di acquisto nel file "
-                    "\"Contratti_Acquisto_Veicoli.xls\"."),
+        exportTopic(
+            "Esportazione archivio contratti in Microsoft Excel.", "tutti i contratti di un anno",
+            "dalla finestra dei contratti",
+            "il file \"Contratti_Vendita_Veicoli.xls\" per i contratti di vendita o il "
+            "file \"Contratti_Acquisto_Veicoli.xls\" per quelli di acquisto",
+            "Vengono esportati tutti i contratti dell'anno solare aperto nella finestra dei "
+            "contratti di vendita o di acquisto da cui si apre l'esportazione: per ognuno il "
+            "numero, la data, il cliente, il veicolo, il prezzo e le modalità di pagamento."),
         exportTopic("Esportazione archivio Clienti in Microsoft Excel.",
-                    "l'intera anagrafica dei clienti", "dalla scheda dei clienti", "Clienti.xls",
-                    ""),
+                    "l'intera anagrafica dei clienti", "dalla scheda dei clienti",
+                    "il file \"Clienti.xls\"", ""),
         exportTopic("Esportazione archivio magazzino in Microsoft Excel.",
                     "tutti gli articoli del magazzino", "dalla scheda del magazzino",
-                    "Magazzino.xls", ""),
+                    "il file \"Magazzino.xls\"", ""),
         exportTopic("Esportazione archivio Flotta Automezzi in Microsoft Excel.",
                     "tutti i veicoli del parco automezzi", "dalla scheda del parco automezzi",
-                    "Flotta_Automezzi.xls", ""),
+                    "il file \"Flotta_Automezzi.xls\"", ""),
     };
 }
 

@@ -38,7 +38,8 @@ inline QList<PdfWord> pdfWords(const QString& pdfPath)
         text.replace(QLatin1String("&amp;"), QLatin1String("&"))
             .replace(QLatin1String("&lt;"), QLatin1String("<"))
             .replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\""));
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"));
         const QRectF box(
             QPointF(m.captured(1).toDouble() * mm - 10, m.captured(2).toDouble() * mm - 10),
             QPointF(m.captured(3).toDouble() * mm - 10, m.captured(4).toDouble() * mm - 10));
