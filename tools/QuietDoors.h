@@ -19,6 +19,7 @@ public:
     void error(QWidget*, const QString&) override {}
     void plain(QWidget*, const QString&) override {}
     bool confirm(QWidget*, const QString&) override { return false; }
+    Answer ask(QWidget*, const QString&) override { return Answer::Cancel; }
 };
 
 class QuietShell final : public Shell {
