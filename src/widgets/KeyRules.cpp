@@ -112,10 +112,14 @@ public:
     void leave()
     {
         recase(m_rule.onLeave);
+        QString number;
         if (m_rule.onLeaveNumber == FieldRule::Amount)
-            rewrite(normalizeAmount(m_edit->text(), m_rule.decimals));
+            number = normalizeAmount(m_edit->text(), m_rule.decimals);
         else if (m_rule.onLeaveNumber == FieldRule::Whole)
-            rewrite(normalizeWhole(m_edit->text()));
+            number = normalizeWhole(m_edit->text());
+        // A written form the field cannot hold would be cut: the number stays as typed.
+        if (!number.isNull() && characterCount(number) <= m_edit->maxLength())
+            rewrite(number);
     }
 
 protected:
