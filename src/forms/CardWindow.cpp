@@ -622,29 +622,24 @@ bool CardWindow::mayReplaceCard()
 
 void CardWindow::first()
 {
-    try {
-        if (countRecords() == 0) {
-            m_ctx.messages.information(this, kNoCards);
-            return;
-        }
-        if (mayReplaceCard())
-            showNumber(1);
-    } catch (const ArchiveError&) {
-        archiveFailed(m_card.failures.first);
-    }
+    showEnd(true);
 }
 
 void CardWindow::last()
 {
+    showEnd(false);
+}
+
+void CardWindow::showEnd(bool first)
+{
     try {
-        if (countRecords() == 0) {
+        const int n = countRecords();
+        if (n == 0)
             m_ctx.messages.information(this, kNoCards);
-            return;
-        }
-        if (mayReplaceCard())
-            showNumber(countRecords());
+        else if (mayReplaceCard())
+            showNumber(first ? 1 : countRecords()); // a save just made may have added one
     } catch (const ArchiveError&) {
-        archiveFailed(m_card.failures.last);
+        archiveFailed(first ? m_card.failures.first : m_card.failures.last);
     }
 }
 

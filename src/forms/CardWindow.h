@@ -77,6 +77,7 @@ private:
     void clearCard();
     int countRecords() const;
     void showNumber(int number);
+    void showEnd(bool first);
     void display(int number, const QByteArray& record);
     // Asks about unsaved edits before they are replaced: true to go on.
     bool mayReplaceCard();

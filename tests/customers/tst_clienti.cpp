@@ -1,3 +1,4 @@
+#include "CardTest.h"
 #include "Find.h"
 #include "Records.h"
 #include "TestContext.h"
@@ -22,8 +23,11 @@ const QString kNameMissing =
 
 } // namespace
 
-class TestClienti : public QObject {
+class TestClienti : public CardTest {
     Q_OBJECT
+public:
+    TestClienti() : CardTest("txtCliente") {}
+
 private slots:
     void init();
     void cleanup();
@@ -46,36 +50,16 @@ private slots:
     void buttonsStillToComeSaySo_data();
     void buttonsStillToComeSaySo();
     void contactsRowShowsTheMailPicture();
-
-private:
-    template <class T = QLineEdit> T* field(const char* name = "txtCliente")
-    {
-        return child<T>(m_card.get(), QString::fromLatin1(name));
-    }
-    void type(const char* name, const QString& text)
-    {
-        QWidget* w = field<QWidget>(name);
-        w->setFocus();
-        typeText(w, text);
-    }
-    void click(const char* name) { QTest::mouseClick(field<QToolButton>(name), Qt::LeftButton); }
-
-    std::unique_ptr<TestContext> m_ctx;
-    std::unique_ptr<TfrmClienti> m_card;
 };
 
 void TestClienti::init()
 {
-    m_ctx = std::make_unique<TestContext>();
-    m_card = std::make_unique<TfrmClienti>(m_ctx->context);
-    m_card->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
+    start([](Context& ctx) { return std::make_unique<TfrmClienti>(ctx); });
 }
 
 void TestClienti::cleanup()
 {
-    m_card.reset();
-    m_ctx.reset();
+    stop();
 }
 
 void TestClienti::savedCustomerBytes()

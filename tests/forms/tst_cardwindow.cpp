@@ -1,5 +1,6 @@
 // The workflow every card shares, tested once over two small cards built from descriptions.
 
+#include "CardTest.h"
 #include "Find.h"
 #include "Records.h"
 #include "TestCards.h"
@@ -63,8 +64,11 @@ int childSaveInReadOnlyFolder(int argc, char** argv)
 
 } // namespace
 
-class TestCardWindow : public QObject {
+class TestCardWindow : public CardTest {
     Q_OBJECT
+public:
+    TestCardWindow() : CardTest("txtNome") {}
+
 private slots:
     void init();
     void cleanup();
@@ -109,21 +113,8 @@ private slots:
 private:
     void open(const CardDescription& description)
     {
-        m_card = std::make_unique<CardWindow>(m_ctx->context, description);
-        m_card->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
+        show(std::make_unique<CardWindow>(m_ctx->context, description));
     }
-    template <class T = QLineEdit> T* field(const char* name = "txtNome")
-    {
-        return child<T>(m_card.get(), QString::fromLatin1(name));
-    }
-    void type(const char* name, const QString& text)
-    {
-        QWidget* w = field<QWidget>(name);
-        w->setFocus();
-        typeText(w, text);
-    }
-    void click(const char* name) { QTest::mouseClick(field<QToolButton>(name), Qt::LeftButton); }
     void writeCards(const QStringList& names, const QString& file = QStringLiteral("Prova.pro"))
     {
         QByteArray bytes;
@@ -132,25 +123,16 @@ private:
         m_ctx->writeFile(file, bytes);
     }
     QByteArray archive() const { return m_ctx->readFile(QStringLiteral("Prova.pro")); }
-
-    std::unique_ptr<TestContext> m_ctx;
-    std::unique_ptr<QWidget> m_menu;
-    std::unique_ptr<CardWindow> m_card;
 };
 
 void TestCardWindow::init()
 {
-    m_ctx = std::make_unique<TestContext>();
-    m_menu = std::make_unique<QWidget>();
-    m_ctx->windows.add(Area::Avvio, m_menu.get()); // where closing a card goes
-    open(plainCard());
+    start([](Context& ctx) { return std::make_unique<CardWindow>(ctx, plainCard()); });
 }
 
 void TestCardWindow::cleanup()
 {
-    m_card.reset();
-    m_menu.reset();
-    m_ctx.reset();
+    stop();
 }
 
 void TestCardWindow::navigation_data()
