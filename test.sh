@@ -9,9 +9,12 @@ install_deps test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+scripts/format-check.sh
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+scripts/tidy.sh build "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROTAVIA_SANITIZE=ON
 cmake --build build-asan -j "$jobs"

@@ -388,9 +388,10 @@ void drawIndexPage(QPainter& p, const QList<IndexEntry>& entries, int first, int
         const qreal step = px(2);
         const qreal baseline = line.center().y() + (fm.ascent() - fm.descent()) / 2;
         p.setPen(kGrey);
-        for (qreal x = left + std::ceil((used.right() + px(1) - left) / step) * step;
-             x + fm.horizontalAdvance(u'.') < line.right() - pageWidth - px(1); x += step)
-            p.drawText(QPointF(x, baseline), QStringLiteral("."));
+        const qreal end = line.right() - pageWidth - px(1) - fm.horizontalAdvance(u'.');
+        for (auto dot = static_cast<int>(std::ceil((used.right() + px(1) - left) / step));
+             left + dot * step < end; ++dot)
+            p.drawText(QPointF(left + dot * step, baseline), QStringLiteral("."));
         p.setPen(Qt::black);
         p.drawText(QRectF(line.right() - pageWidth, line.top(), pageWidth, line.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(e.page));

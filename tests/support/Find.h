@@ -10,8 +10,16 @@
 #include <QTimer>
 
 #include <functional>
-#include <source_location>
 #include <type_traits>
+
+// Where a helper was called from, for its failure messages: __builtin_FILE() and
+// __builtin_LINE() in a default argument give the caller's place, with GCC and clang alike
+// (clang 14 has no std::source_location on GCC's library).
+struct Where {
+    const char* file;
+    int line;
+    Where(const char* f = __builtin_FILE(), int l = __builtin_LINE()) : file(f), line(l) {}
+};
 
 namespace detail {
 
@@ -26,18 +34,16 @@ template <class T> T* standIn()
     }
 }
 
-inline void fail(const QString& message, const std::source_location& where)
+inline void fail(const QString& message, const Where& where)
 {
-    QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+    QTest::qFail(qPrintable(message), where.file, where.line);
 }
 
 } // namespace detail
 
 // The child of that name and type. A missing one fails the test, naming it, and a stand-in
 // comes back so that the test goes on to its end instead of handing a null pointer on.
-template <class T = QWidget>
-T* child(const QObject* parent, const QString& name,
-         const std::source_location& where = std::source_location::current())
+template <class T = QWidget> T* child(const QObject* parent, const QString& name, Where where = {})
 {
     if (T* found = parent ? parent->findChild<T*>(name) : nullptr)
         return found;
@@ -53,7 +59,7 @@ T* child(const QObject* parent, const QString& name,
 // after it came (it is then closed). True when act ran.
 inline bool withModal(const std::function<void()>& trigger,
                       const std::function<void(QWidget*)>& act, int deadlineMs = 5000,
-                      const std::source_location& where = std::source_location::current())
+                      Where where = {})
 {
     bool acted = false;
     QElapsedTimer clock;

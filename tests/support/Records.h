@@ -2,6 +2,7 @@
 
 // Records and archives as a test prepares them.
 
+#include "Find.h"
 #include "archive/Record.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordSchema.h"
@@ -10,7 +11,6 @@
 #include <QString>
 #include <QTest>
 
-#include <source_location>
 #include <string_view>
 
 // The bytes of one record of any archive, field by field; the rest stays zero. A name the
@@ -22,15 +22,13 @@ public:
     {
     }
 
-    RecordBuilder& text(std::string_view field, const QString& value,
-                        const std::source_location& where = std::source_location::current())
+    RecordBuilder& text(std::string_view field, const QString& value, Where where = {})
     {
         if (const FieldRef ref = find(field, where); ref.isValid())
             record::setText(m_bytes.data(), ref, value);
         return *this;
     }
-    RecordBuilder& yesNo(std::string_view field, bool value,
-                         const std::source_location& where = std::source_location::current())
+    RecordBuilder& yesNo(std::string_view field, bool value, Where where = {})
     {
         if (const FieldRef ref = find(field, where); ref.isValid())
             record::setYesNo(m_bytes.data(), ref, value);
@@ -40,13 +38,13 @@ public:
     operator QByteArray() const { return m_bytes; }
 
 private:
-    FieldRef find(std::string_view field, const std::source_location& where) const
+    FieldRef find(std::string_view field, const Where& where) const
     {
         const FieldRef ref = m_schema.ref(field);
         if (!ref.isValid())
             QTest::qFail(qPrintable(QStringLiteral("the record has no field \"%1\"")
                                         .arg(QLatin1String(field.data(), qsizetype(field.size())))),
-                         where.file_name(), int(where.line()));
+                         where.file, where.line);
         return ref;
     }
 
