@@ -1,6 +1,8 @@
 #include "CheckWindowTest.h"
 #include "validators/OpenCheck.h"
 
+#include <QClipboard>
+
 Q_DECLARE_METATYPE(FiscalCheck)
 
 namespace {
@@ -49,6 +51,10 @@ private slots:
     void eachOpenerShowsItsWindowWithTheTrimmedValue_data();
     void eachOpenerShowsItsWindowWithTheTrimmedValue();
     void groupedIbanFromCardGivesLengthWarning();
+    void escapeClosesEveryCheckWindow_data();
+    void escapeClosesEveryCheckWindow();
+    void groupedPasteIntoTheCheckLosesItsSpaces_data();
+    void groupedPasteIntoTheCheckLosesItsSpaces();
 };
 
 void TestOpenCheck::routing_data()
@@ -178,6 +184,71 @@ void TestOpenCheck::groupedIbanFromCardGivesLengthWarning()
     QCOMPARE(tc.messages.shown.size(), 1);
     QCOMPARE(tc.messages.lastText(),
              "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.");
+}
+
+void TestOpenCheck::escapeClosesEveryCheckWindow_data()
+{
+    QTest::addColumn<int>("opener");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("codice fiscale") << 0 << "RSSMRA80A01H501U";
+    QTest::newRow("partita IVA, digits only") << 1 << "12345670587";
+    QTest::newRow("card, digits only") << 2 << "4111111111111111";
+    QTest::newRow("IBAN") << 3 << "IT60X0542811101000000123456";
+}
+
+void TestOpenCheck::escapeClosesEveryCheckWindow()
+{
+    QFETCH(int, opener);
+    QFETCH(QString, value);
+    using Open = void (*)(Context&, QWidget*, const QString&);
+    const Open open[] = {openCodFiscCheck, openPartitaIvaCheck, openCartaCheck, openIbanCheck};
+    TestContext tc;
+    QWidget card;
+    // A window Escape left open would fail the helper after its deadline.
+    QVERIFY(withModal([&] { open[opener](tc.context, &card, value); },
+                      [](QWidget* w) {
+                          QApplication::setActiveWindow(w);
+                          QTest::keyClick(child<QLineEdit>(w, QString()), Qt::Key_Escape);
+                      },
+                      2000));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(tc.messages.take(), MessageLog());
+}
+
+void TestOpenCheck::groupedPasteIntoTheCheckLosesItsSpaces_data()
+{
+    QTest::addColumn<int>("opener");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("IBAN as printed") << 3 << "IT60 X054 2811 1010 0000 0123 456"
+                                     << "IT60X0542811101000000123456";
+    QTest::newRow("IBAN too long is cut") << 3 << "IT60X0542811101000000123456789"
+                                          << "IT60X0542811101000000123456";
+    QTest::newRow("card as printed") << 2 << "4111 1111 1111 1111"
+                                     << "4111111111111111";
+    QTest::newRow("partita IVA too long is cut") << 1 << "123456705870000"
+                                                 << "12345670587";
+}
+
+void TestOpenCheck::groupedPasteIntoTheCheckLosesItsSpaces()
+{
+    QFETCH(int, opener);
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+    using Open = void (*)(Context&, QWidget*, const QString&);
+    const Open open[] = {openCodFiscCheck, openPartitaIvaCheck, openCartaCheck, openIbanCheck};
+    TestContext tc;
+    QWidget card;
+    QString shown;
+    QApplication::clipboard()->setText(pasted);
+    QVERIFY(withModal([&] { open[opener](tc.context, &card, QString()); },
+                      [&shown](QWidget* w) {
+                          auto* edit = child<QLineEdit>(w, QString());
+                          QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                          shown = edit->text();
+                          pressChiudi(qobject_cast<QDialog*>(w));
+                      }));
+    QCOMPARE(shown, field);
 }
 
 QTEST_MAIN(TestOpenCheck)
