@@ -178,5 +178,31 @@ int main(int argc, char* argv[])
     report(listFigure.constData(), list,
            plainWrite(dir.filePath(QStringLiteral("plain.bin")), listSize),
            "plain write of as many bytes");
+
+    // One durable save: a customer appended and on the disk, against the same write left to
+    // the system's cache.
+    const int saves = 50;
+    const QByteArray customer = RecordFile(customers, kClienteSchema.size()).read(0);
+    const QString savesFile = dir.filePath(QStringLiteral("Salvataggi.pro"));
+    const double durable = best(
+        [&] {
+            QFile::remove(savesFile);
+            RecordFile file(savesFile, kClienteSchema.size());
+            for (int i = 0; i < saves; ++i)
+                file.append(customer);
+        },
+        3);
+    const double cached = best(
+        [&] {
+            QFile f(savesFile);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                qFatal("cannot write %s", qPrintable(savesFile));
+            for (int i = 0; i < saves; ++i)
+                f.write(customer), f.flush();
+        },
+        3);
+    std::printf("one durable save of a customer: %.2fx (%.3f ms vs %.3f ms for a write left to "
+                "the cache)\n",
+                durable / cached, durable / saves, cached / saves);
     return total > 0 ? 0 : 1;
 }

@@ -19,45 +19,58 @@ namespace {
 
 constexpr qint64 kScanWindow = 16 * 1024 * 1024;
 
+// Whole records only; more than the program can number is refused whole.
+qint64 checkedCount(qint64 bytes, int recordSize)
+{
+    const qint64 n = bytes / recordSize;
+    if (n > RecordFile::kMaxRecords)
+        throw ArchiveError("too many records");
+    return n;
+}
+
 class OpenArchive final : public ArchiveSession {
 public:
     OpenArchive(QFile& file, int size) : m_file(file), m_size(size) {}
 
-    int count() override { return static_cast<int>(m_file.size() / m_size); }
+    qint64 count() override { return checkedCount(m_file.size(), m_size); }
 
-    void read(int index, QByteArray& buffer) override
+    void read(qint64 index, QByteArray& buffer) override
     {
         check(index);
         buffer.resize(m_size);
-        if (!m_file.seek(qint64(index) * m_size) || m_file.read(buffer.data(), m_size) != m_size)
+        if (!m_file.seek(index * m_size) || m_file.read(buffer.data(), m_size) != m_size)
             throw ArchiveError("read failed");
     }
 
-    void overwrite(int index, const QByteArray& buffer) override
+    void overwrite(qint64 index, const QByteArray& buffer) override
     {
         check(index);
-        write(qint64(index) * m_size, buffer);
+        write(index * m_size, buffer);
     }
 
-    int append(const QByteArray& buffer) override
+    qint64 append(const QByteArray& buffer) override
     {
-        const int n = count();
-        write(qint64(n) * m_size, buffer);
+        const qint64 n = count();
+        if (n >= RecordFile::kMaxRecords)
+            throw ArchiveError("archive full");
+        write(n * m_size, buffer);
         return n + 1;
     }
 
 private:
-    void check(int index)
+    void check(qint64 index)
     {
         if (index < 0 || index >= count())
             throw ArchiveError("record out of range");
     }
 
+    // Flushed and synced before the caller says the card is stored: a power cut a moment
+    // later keeps it.
     void write(qint64 at, const QByteArray& buffer)
     {
         if (buffer.size() != m_size)
             throw ArchiveError("record of the wrong size");
-        if (!m_file.seek(at) || m_file.write(buffer) != m_size || !m_file.flush())
+        if (!m_file.seek(at) || m_file.write(buffer) != m_size || !syncFile(m_file))
             throw ArchiveError("write failed");
     }
 
@@ -91,28 +104,28 @@ void RecordFile::operate(Access access, const std::function<void(ArchiveSession&
     unlockFile(file);
 }
 
-int RecordFile::count() const
+qint64 RecordFile::count() const
 {
-    int n = 0;
+    qint64 n = 0;
     operate(Access::Read, [&](ArchiveSession& s) { n = s.count(); });
     return n;
 }
 
-QByteArray RecordFile::read(int index) const
+QByteArray RecordFile::read(qint64 index) const
 {
     QByteArray buffer;
     operate(Access::Read, [&](ArchiveSession& s) { s.read(index, buffer); });
     return buffer;
 }
 
-void RecordFile::overwrite(int index, const QByteArray& buffer) const
+void RecordFile::overwrite(qint64 index, const QByteArray& buffer) const
 {
     operate(Access::Write, [&](ArchiveSession& s) { s.overwrite(index, buffer); });
 }
 
-int RecordFile::append(const QByteArray& buffer) const
+qint64 RecordFile::append(const QByteArray& buffer) const
 {
-    int number = 0;
+    qint64 number = 0;
     operate(Access::Write, [&](ArchiveSession& s) { number = s.append(buffer); });
     return number;
 }
@@ -137,22 +150,40 @@ void RecordFile::scan(const Visitor& visit, std::span<const FieldRef> hot) const
     openOrCreate(file);
     if (!lockFile(file, false, lockTimeoutMs))
         throw ArchiveError("archive locked");
-    const qint64 total = file.size() / m_size;
+    const qint64 total = checkedCount(file.size(), m_size);
     const qint64 perWindow = std::max<qint64>(1, kScanWindow / m_size);
     for (qint64 first = 0; first < total; first += perWindow) {
         const qint64 n = std::min(perWindow, total - first);
+        // Programs that ignore the lock can still shrink the file: a window past its end
+        // would fault on the first read.
+        if (file.size() < (first + n) * m_size)
+            throw ArchiveError("archive shrank");
         uchar* map = file.map(first * m_size, n * m_size);
         if (!map)
             throw ArchiveError("cannot map archive");
-        populateMapping(map, n * m_size);
-        const char* at = reinterpret_cast<const char*>(map);
+        bool shrank = false;
         bool goOn = true;
-        for (qint64 i = 0; i < n && goOn; ++i) {
-            if (!hot.empty() && i + kPrefetchDistance < n)
-                prefetch(at + (i + kPrefetchDistance) * m_size, hot);
-            goOn = visit(at + i * m_size, static_cast<int>(first + i));
+        {
+            const ShrinkGuard guard(map, n * m_size);
+            populateMapping(map, n * m_size);
+            const char* at = reinterpret_cast<const char*>(map);
+            for (qint64 i = 0; i < n && goOn && !shrank; ++i) {
+                if (!hot.empty() && i + kPrefetchDistance < n)
+                    prefetch(at + (i + kPrefetchDistance) * m_size, hot);
+                // A record read as zeros after a shrink is not handed on.
+                const char* record = at + i * m_size;
+                volatile char touch = record[m_size - 1];
+                (void)touch;
+                shrank = guard.faulted();
+                if (!shrank)
+                    goOn = visit(record, first + i);
+                shrank = shrank || guard.faulted();
+            }
         }
         file.unmap(map);
+        // A shrink inside the last page faults nowhere: the size tells.
+        if (shrank || file.size() < (first + n) * m_size)
+            throw ArchiveError("archive shrank");
         if (!goOn)
             break;
     }

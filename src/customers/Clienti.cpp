@@ -6,11 +6,37 @@
 #include "platform/Context.h"
 #include "validators/OpenCheck.h"
 
+QString mailtoAddress(const QString& address)
+{
+    // What follows these would be read as mail parameters (a copy to someone, a file to
+    // attach) chosen by whoever wrote the record: they stay part of the address.
+    QString encoded;
+    for (const QChar c : address) {
+        switch (c.unicode()) {
+        case u'%':
+            encoded += QLatin1String("%25");
+            break;
+        case u'?':
+            encoded += QLatin1String("%3F");
+            break;
+        case u'&':
+            encoded += QLatin1String("%26");
+            break;
+        case u'#':
+            encoded += QLatin1String("%23");
+            break;
+        default:
+            encoded += c;
+        }
+    }
+    return QStringLiteral("mailto:") + encoded;
+}
+
 namespace {
 
 void sendMail(CardWindow& card)
 {
-    card.context().shell.open(QStringLiteral("\"mailto:") + card.fieldText("txtEmail") +
+    card.context().shell.open(QStringLiteral("\"") + mailtoAddress(card.fieldText("txtEmail")) +
                               QStringLiteral("\""));
 }
 

@@ -9,5 +9,9 @@ public:
     explicit TfrmClienti(Context& ctx, QWidget* parent = nullptr);
 };
 
+// The mailto text of an address, whose "?", "&", "#" and "%" are encoded so that it can add no
+// mail parameter of its own.
+QString mailtoAddress(const QString& address);
+
 // Everything the customer card is made of.
 const CardDescription& clientiCard();

@@ -4,6 +4,7 @@
 #include "archive/Text.h"
 #include "forms/ControlBinding.h"
 #include "platform/Context.h"
+#include "platform/FileLock.h"
 #include "widgets/FieldBox.h"
 #include "widgets/Look.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -556,12 +558,29 @@ void CardWindow::archiveFailed(MessageKind kind)
     m_ctx.messages.show(kind, this, kArchiveMessage);
 }
 
-int CardWindow::countRecords() const
+LockWaitNotice CardWindow::waitingSign()
 {
+    return LockWaitNotice([this](bool waiting) {
+        if (waiting) {
+            m_infoBeforeWait = m_info->text();
+            m_info->setText(QStringLiteral("Archivio in uso da un'altra postazione: attendere..."));
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        } else {
+            m_info->setText(m_infoBeforeWait);
+            QGuiApplication::restoreOverrideCursor();
+        }
+        // No event is handled while the archive waits: paint the line now.
+        m_info->repaint();
+    });
+}
+
+qint64 CardWindow::countRecords()
+{
+    const LockWaitNotice sign = waitingSign();
     return RecordFile(archivePath(), m_card.schema->size()).count();
 }
 
-void CardWindow::display(int number, const QByteArray& record)
+void CardWindow::display(qint64 number, const QByteArray& record)
 {
     m_buffer = record;
     binding::load(m_bound, *m_card.schema, record);
@@ -569,12 +588,13 @@ void CardWindow::display(int number, const QByteArray& record)
     remember();
 }
 
-void CardWindow::showNumber(int number)
+void CardWindow::showNumber(qint64 number)
 {
+    const LockWaitNotice sign = waitingSign();
     display(number, RecordFile(archivePath(), m_card.schema->size()).read(number - 1));
 }
 
-bool CardWindow::loadRecord(int number, const QByteArray& record)
+bool CardWindow::loadRecord(qint64 number, const QByteArray& record)
 {
     if (!mayReplaceCard())
         return false;
@@ -633,7 +653,7 @@ void CardWindow::last()
 void CardWindow::showEnd(bool first)
 {
     try {
-        const int n = countRecords();
+        const qint64 n = countRecords();
         if (n == 0)
             m_ctx.messages.information(this, kNoCards);
         else if (mayReplaceCard())
@@ -646,9 +666,9 @@ void CardWindow::showEnd(bool first)
 void CardWindow::next()
 {
     try {
-        const int n = countRecords();
+        const qint64 n = countRecords();
         // A card not stored yet counts as card 0, so Next shows the first.
-        const int p = position().toInt();
+        const qint64 p = position().toLongLong();
         if (n == 0) {
             setPosition(QString());
             m_ctx.messages.information(this, kNoCards);
@@ -663,7 +683,7 @@ void CardWindow::next()
 void CardWindow::previous()
 {
     try {
-        const int n = countRecords();
+        const qint64 n = countRecords();
         const QString label = position();
         if (label == QLatin1String("1"))
             return;
@@ -672,7 +692,7 @@ void CardWindow::previous()
             return;
         }
         bool stored = false;
-        const int p = label.toInt(&stored);
+        const qint64 p = label.toLongLong(&stored);
         if (mayReplaceCard())
             showNumber(stored ? p - 1 : 1);
     } catch (const ArchiveError&) {
@@ -727,7 +747,7 @@ void CardWindow::duplicate()
     }
     setPosition(QString());
     try {
-        RecordFile(archivePath(), m_card.schema->size()).count();
+        countRecords();
     } catch (const ArchiveError&) {
         archiveFailed(m_card.failures.duplicate);
         return;
@@ -758,9 +778,10 @@ bool CardWindow::save()
         binding::build(m_bound, *m_card.schema, m_buffer);
         // Only the number of a stored record is overwritten; any other label appends.
         bool stored = false;
-        const int p = position().toInt(&stored);
-        int number = 0;
+        const qint64 p = position().toLongLong(&stored);
+        qint64 number = 0;
         bool overwritten = false;
+        const LockWaitNotice sign = waitingSign();
         RecordFile(archivePath(), m_card.schema->size())
             .operate(RecordFile::Access::Write, [&](ArchiveSession& s) {
                 overwritten = stored && p >= 1 && p <= s.count();

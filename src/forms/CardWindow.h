@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/CardDescription.h"
+#include "platform/FileLock.h"
 #include "widgets/WorkWindow.h"
 
 #include <QByteArray>
@@ -37,7 +38,7 @@ public:
 
     // Shows a whole record from elsewhere (a search, a list), after the question about unsaved
     // edits; false when the user kept the card on screen.
-    bool loadRecord(int number, const QByteArray& record);
+    bool loadRecord(qint64 number, const QByteArray& record);
     // Whether the card holds anything else than what was last loaded, saved or cleared.
     bool isModified() const;
 
@@ -75,10 +76,12 @@ private:
     void addControl(const QString& name, QWidget* w, const char* hint = nullptr);
     QWidget* boundControl(std::string_view name) const;
     void clearCard();
-    int countRecords() const;
-    void showNumber(int number);
+    qint64 countRecords();
+    // While an operation waits for another desk's lock: the busy cursor and a status line.
+    LockWaitNotice waitingSign();
+    void showNumber(qint64 number);
     void showEnd(bool first);
-    void display(int number, const QByteArray& record);
+    void display(qint64 number, const QByteArray& record);
     // Asks about unsaved edits before they are replaced: true to go on.
     bool mayReplaceCard();
     QStringList values() const;
@@ -97,6 +100,7 @@ private:
     QList<QAbstractButton*> m_shortcutButtons;
     QLabel* m_position = nullptr;
     QLabel* m_info = nullptr;
+    QString m_infoBeforeWait;
     QLabel* m_file = nullptr; // yearly cards: the open year's archive
     QStackedLayout* m_pages = nullptr;
     QWidget* m_front = nullptr;

@@ -295,6 +295,9 @@ void TestClienti::emailButtonOpensMailto_data()
                              << "\"mailto:anna@esempio.it\"";
     QTest::newRow("empty") << ""
                            << "\"mailto:\"";
+    QTest::newRow("parameters stay part of the address")
+        << "a@b.it?cc=boss@x.it&attach=/etc/shadow#x%"
+        << "\"mailto:a@b.it%3Fcc=boss@x.it%26attach=/etc/shadow%23x%25\"";
 }
 
 void TestClienti::emailButtonOpensMailto()

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -109,6 +110,8 @@ private slots:
     void shortcutsRunTheCommandsTheCardHas();
     void statusLineAndComboFrame();
     void commandsStillToComeSaySo();
+    void anArchiveTooLargeToNumberIsNeverWritten();
+    void aWaitForAnotherDeskShowsItself();
 
 private:
     void open(const CardDescription& description)
@@ -891,6 +894,71 @@ void TestCardWindow::commandsStillToComeSaySo()
         m_ctx->messages.take(),
         (MessageLog{{Kind::Information, QStringLiteral("Questa funzione sarà disponibile "
                                                        "in una prossima versione di Rotavia.")}}));
+}
+
+void TestCardWindow::anArchiveTooLargeToNumberIsNeverWritten()
+{
+    // 2^32 + 3 records: a 32-bit count would read 3 and append over record 4.
+    const qint64 size = kProvaSize * ((qint64(1) << 32) + 3);
+    {
+        QFile f(m_ctx->path(QStringLiteral("Prova.pro")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (!f.resize(size))
+            QSKIP("this file system holds no sparse file of that size");
+    }
+    click("cmdUltimo");
+    type("txtNome", QStringLiteral("Nuovo"));
+    click("cmdSalva");
+    QCOMPARE(m_ctx->messages.take(),
+             (MessageLog{{Kind::Error, kArchiveMessage}, {Kind::Error, kArchiveMessage}}));
+    QCOMPARE(m_card->position(), QString());
+    QCOMPARE(QFileInfo(m_ctx->path(QStringLiteral("Prova.pro"))).size(), size);
+    QFile::remove(m_ctx->path(QStringLiteral("Prova.pro")));
+}
+
+void TestCardWindow::aWaitForAnotherDeskShowsItself()
+{
+    writeCards({QStringLiteral("Uno")});
+    auto* info = field<QLabel>("panInfo");
+    // The window handles no event while it waits: what it paints then is what the user sees.
+    QStringList painted;
+    QList<Qt::CursorShape> cursors;
+    struct PaintSpy : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                seen();
+            return false;
+        }
+    } spy;
+    spy.seen = [&] {
+        painted << info->text();
+        cursors << (QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                      : Qt::ArrowCursor);
+    };
+    info->installEventFilter(&spy);
+    QFile holder(m_ctx->path(QStringLiteral("Prova.pro")));
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile(holder, true, 0));
+    {
+        ScopedLockTimeout wait(100);
+        click("cmdPrimo");
+    }
+    holder.close();
+    QCOMPARE(m_ctx->messages.take(), (MessageLog{{Kind::Error, kArchiveMessage}}));
+    QVERIFY(
+        painted.contains(QStringLiteral("Archivio in uso da un'altra postazione: attendere...")));
+    QVERIFY(cursors.contains(Qt::BusyCursor));
+    // Afterwards the line and the cursor are as they were.
+    QCOMPARE(info->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    // Without a wait nothing of it shows.
+    painted.clear();
+    click("cmdPrimo");
+    QVERIFY(
+        !painted.contains(QStringLiteral("Archivio in uso da un'altra postazione: attendere...")));
+    QCOMPARE(m_card->position(), QStringLiteral("1"));
 }
 
 int main(int argc, char** argv)
