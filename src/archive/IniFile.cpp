@@ -1,10 +1,10 @@
 #include "archive/IniFile.h"
 
 #include "archive/Cp1252.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -123,13 +123,8 @@ bool IniFile::save()
     QByteArray bytes;
     for (const QByteArray& line : m_lines)
         bytes += line + "\r\n";
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = file.errorString();
-        return false;
-    }
     m_error.clear();
-    return true;
+    return writeFileSafely(m_path, bytes, &m_error);
 }
 
 std::optional<QString> readIniValue(const QString& path, const QString& section, const QString& key,

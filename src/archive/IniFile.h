@@ -23,7 +23,7 @@ public:
     // value is written as a space, so a value never makes a line of its own.
     void setValue(const QString& section, const QString& key, const QString& value);
 
-    // Writes through a temporary file, so a failed write leaves the old file whole.
+    // Writes through writeFileSafely(), so a failed write leaves the old file whole.
     bool save();
 
     QString errorString() const { return m_error; }

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "TestContext.h"
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
@@ -64,6 +65,7 @@ private slots:
     void newPasswordCharacters();
     void failedWrite();
     void failedWriteInReadOnlyFolder();
+    void fullDiskKeepsOldPassword();
     void closeChangeWindowBringsBackPasswordWindow();
 
 private:
@@ -488,6 +490,24 @@ void TestPassword::failedWriteInReadOnlyFolder()
         QSKIP("folder permissions do not apply to this user");
     QCOMPARE(m_tc->messages.lastText(), kChangeError);
     QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), fileWith("PAROLAINIZIALE"));
+}
+
+// The change is refused and the old password stays, byte for byte: a short file would lock the
+// user out for good.
+void TestPassword::fullDiskKeepsOldPassword()
+{
+    if (!onFullDisk())
+        return runOnFullDisk();
+    m_tc->context.folder = fullDiskFolder();
+    QVERIFY(PasswordFile::write(path(), QLatin1String(PasswordFile::initialPassword)));
+    QVERIFY(fillDisk());
+    openChange();
+    fillChange("parolainiziale", "nuova", "nuova");
+    QTest::mouseClick(m_cp->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_tc->messages.take(), (MessageLog{{RecordedMessage::Plain, kChangeError}}));
+    QVERIFY(m_cp->isVisible());
+    QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), kShippedFile);
+    QCOMPARE(fullDiskFiles(), QStringList{QLatin1String(PasswordFile::fileName)});
 }
 
 void TestPassword::closeChangeWindowBringsBackPasswordWindow()

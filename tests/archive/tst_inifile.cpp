@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "archive/IniFile.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ private slots:
     void lineBreakInValueBecomesSpace();
     void missingFileReadsDefaultAndIsCreated();
     void failedWriteKeepsOldFile();
+    void fullDiskKeepsOldFile();
     void unreadableFileIsAnError();
 
 private:
@@ -199,6 +201,21 @@ void TestIniFile::failedWriteKeepsOldFile()
     if (written)
         QSKIP("the folder stays writable for this user");
     QCOMPARE(bytes(), QByteArray("[Accesso]\r\nValore=00\r\n"));
+}
+
+void TestIniFile::fullDiskKeepsOldFile()
+{
+    if (!onFullDisk())
+        return runOnFullDisk();
+    const QString file = fullDiskFolder() + "Zidevizira.ini";
+    const QByteArray before = "[Contratti Vendita]\r\nNumero=5\r\n";
+    QVERIFY(writeIniValue(file, "Contratti Vendita", "Numero", "5"));
+    QVERIFY(fillDisk());
+    QVERIFY(!writeIniValue(file, "Contratti Vendita", "Numero", "6"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), before);
+    QCOMPARE(fullDiskFiles(), QStringList{"Zidevizira.ini"});
 }
 
 void TestIniFile::unreadableFileIsAnError()
