@@ -48,16 +48,32 @@ bool IniFile::load()
 {
     m_lines.clear();
     m_error.clear();
-    QFile file(m_path);
-    if (!file.exists())
+    const QFileInfo info(m_path);
+    if (!info.exists())
         return true;
-    if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Checked before opening: a FIFO would wait for a writer for ever, a device or a huge file
+    // would fill the memory.
+    if (!info.isFile()) {
+        m_error = QStringLiteral("not a plain file");
+        return false;
+    }
+    const QString tooLong = QStringLiteral("longer than %1 bytes").arg(maxBytes);
+    if (info.size() > maxBytes) {
+        m_error = tooLong;
+        return false;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
         m_error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         m_error = file.errorString();
+        return false;
+    }
+    if (bytes.size() > maxBytes) { // it grew since
+        m_error = tooLong;
         return false;
     }
     m_lines = bytes.split('\n');

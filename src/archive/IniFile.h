@@ -13,7 +13,11 @@ class IniFile {
 public:
     explicit IniFile(QString path);
 
-    // Reads the file. A missing file reads as empty; false when it exists but cannot be read.
+    // The longest file read; the program's own are a few hundred bytes.
+    static constexpr qint64 maxBytes = 1024 * 1024;
+
+    // Reads the file. A missing file reads as empty; false when it exists but cannot be read,
+    // is not a plain file (a link to one is followed) or is longer than maxBytes.
     bool load();
 
     // The value as written, quotes included; only blanks around it are dropped.

@@ -1,4 +1,5 @@
 #include "FullDisk.h"
+#include "OddFiles.h"
 #include "archive/IniFile.h"
 
 #include <QDir>
@@ -20,6 +21,9 @@ private slots:
     void failedWriteKeepsOldFile();
     void fullDiskKeepsOldFile();
     void unreadableFileIsAnError();
+    void oddFileIsNeitherReadNorWritten_data();
+    void oddFileIsNeitherReadNorWritten();
+    void linkAndLongestFileAreRead();
 
 private:
     QString path() const { return m_dir->filePath("Zidevizira.ini"); }
@@ -224,6 +228,34 @@ void TestIniFile::unreadableFileIsAnError()
     QCOMPARE(readIniValue(path(), "Accesso", "Valore"), std::nullopt);
     QVERIFY(!writeIniValue(path(), "Accesso", "Valore", "11"));
     QVERIFY(QFileInfo(path()).isDir());
+}
+
+void TestIniFile::oddFileIsNeitherReadNorWritten_data()
+{
+    QTest::addColumn<OddFile>("kind");
+    QTest::newRow("fifo") << OddFile::Fifo;
+    QTest::newRow("link to /dev/zero") << OddFile::LinkToZero;
+    QTest::newRow("folder") << OddFile::Folder;
+    QTest::newRow("one byte too long") << OddFile::TooLong;
+}
+
+void TestIniFile::oddFileIsNeitherReadNorWritten()
+{
+    QFETCH(OddFile, kind);
+    const OddFileAt odd(kind, path(), "[Accesso]\r\nValore=00\r\n");
+    QVERIFY(odd.made());
+    QCOMPARE(readIniValue(path(), "Accesso", "Valore"), std::nullopt);
+    QVERIFY(!writeIniValue(path(), "Accesso", "Valore", "11"));
+    QVERIFY(odd.intact());
+}
+
+void TestIniFile::linkAndLongestFileAreRead()
+{
+    put(QByteArray("[Accesso]\r\nValore=4A5B\r\n").leftJustified(IniFile::maxBytes, '\n'));
+    QCOMPARE(readIniValue(path(), "Accesso", "Valore"), std::optional<QString>("4A5B"));
+    const QString link = m_dir->filePath("collegamento.ini");
+    QVERIFY(QFile::link(path(), link));
+    QCOMPARE(readIniValue(link, "Accesso", "Valore"), std::optional<QString>("4A5B"));
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)
