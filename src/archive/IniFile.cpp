@@ -1,10 +1,10 @@
 #include "archive/IniFile.h"
 
 #include "archive/Cp1252.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -48,16 +48,32 @@ bool IniFile::load()
 {
     m_lines.clear();
     m_error.clear();
-    QFile file(m_path);
-    if (!file.exists())
+    const QFileInfo info(m_path);
+    if (!info.exists())
         return true;
-    if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Checked before opening: a FIFO would wait for a writer for ever, a device or a huge file
+    // would fill the memory.
+    if (!info.isFile()) {
+        m_error = QStringLiteral("not a plain file");
+        return false;
+    }
+    const QString tooLong = QStringLiteral("longer than %1 bytes").arg(maxBytes);
+    if (info.size() > maxBytes) {
+        m_error = tooLong;
+        return false;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
         m_error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         m_error = file.errorString();
+        return false;
+    }
+    if (bytes.size() > maxBytes) { // it grew since
+        m_error = tooLong;
         return false;
     }
     m_lines = bytes.split('\n');
@@ -123,13 +139,8 @@ bool IniFile::save()
     QByteArray bytes;
     for (const QByteArray& line : m_lines)
         bytes += line + "\r\n";
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = file.errorString();
-        return false;
-    }
     m_error.clear();
-    return true;
+    return writeFileSafely(m_path, bytes, &m_error);
 }
 
 std::optional<QString> readIniValue(const QString& path, const QString& section, const QString& key,

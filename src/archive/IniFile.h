@@ -13,7 +13,11 @@ class IniFile {
 public:
     explicit IniFile(QString path);
 
-    // Reads the file. A missing file reads as empty; false when it exists but cannot be read.
+    // The longest file read; the program's own are a few hundred bytes.
+    static constexpr qint64 maxBytes = 1024 * 1024;
+
+    // Reads the file. A missing file reads as empty; false when it exists but cannot be read,
+    // is not a plain file (a link to one is followed) or is longer than maxBytes.
     bool load();
 
     // The value as written, quotes included; only blanks around it are dropped.
@@ -23,7 +27,7 @@ public:
     // value is written as a space, so a value never makes a line of its own.
     void setValue(const QString& section, const QString& key, const QString& value);
 
-    // Writes through a temporary file, so a failed write leaves the old file whole.
+    // Writes through writeFileSafely(), so a failed write leaves the old file whole.
     bool save();
 
     QString errorString() const { return m_error; }

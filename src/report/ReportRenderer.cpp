@@ -1,5 +1,6 @@
 #include "report/ReportRenderer.h"
 
+#include "platform/SafeFile.h"
 #include "report/PdfInfo.h"
 
 #include <QBuffer>
@@ -7,7 +8,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextLayout>
 
@@ -343,22 +343,12 @@ QByteArray reportPdf(const ReportDocument& doc)
 
 bool writeReportPdf(const ReportDocument& doc, const QString& path, QString* error)
 {
-    auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
+    // The document information is already in the bytes: one checked write holds it all.
     const QByteArray pdf = reportPdf(doc);
-    if (pdf.isEmpty())
-        return fail(QStringLiteral("the page could not be drawn"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(pdf) != pdf.size()) {
-        file.cancelWriting();
-        return fail(file.errorString());
+    if (pdf.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the page could not be drawn");
+        return false;
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return writeFileSafely(path, pdf, error);
 }

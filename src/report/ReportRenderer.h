@@ -33,7 +33,7 @@ void paintReport(const ReportDocument& doc, QPainter& painter, QPagedPaintDevice
 // The finished PDF file, document information included.
 QByteArray reportPdf(const ReportDocument& doc);
 
-// Writes the PDF through a temporary file, so a failure leaves an older file whole.
+// Writes the PDF through writeFileSafely(), so a failure leaves an older file whole.
 bool writeReportPdf(const ReportDocument& doc, const QString& path, QString* error = nullptr);
 
 // The font the engine asks for: the family by name, so the system can put a metric-compatible

@@ -1,3 +1,5 @@
+#include "FullDisk.h"
+#include "OddFiles.h"
 #include "TestContext.h"
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
@@ -52,6 +54,8 @@ private slots:
     void highlightFollowsFocus();
     void missingFile();
     void unreadableValue();
+    void oddFileCannotBeRead_data();
+    void oddFileCannotBeRead();
     void initialFileHoldsScrambledPassword();
     void changeAndLogInWithNewPassword();
     void changeKeepsOtherLines();
@@ -64,6 +68,7 @@ private slots:
     void newPasswordCharacters();
     void failedWrite();
     void failedWriteInReadOnlyFolder();
+    void fullDiskKeepsOldPassword();
     void closeChangeWindowBringsBackPasswordWindow();
 
 private:
@@ -274,6 +279,34 @@ void TestPassword::unreadableValue()
     QTest::mouseClick(m_cp->cmdOK, Qt::LeftButton);
     QCOMPARE(m_tc->messages.lastText(), kChangeError);
     QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), corrupt);
+}
+
+void TestPassword::oddFileCannotBeRead_data()
+{
+    QTest::addColumn<OddFile>("kind");
+    QTest::newRow("fifo") << OddFile::Fifo;
+    QTest::newRow("link to /dev/zero") << OddFile::LinkToZero;
+    QTest::newRow("folder") << OddFile::Folder;
+    QTest::newRow("one byte too long") << OddFile::TooLong;
+}
+
+// At once, with the reading error; the change window reads it no more and writes nothing.
+void TestPassword::oddFileCannotBeRead()
+{
+    QFETCH(OddFile, kind);
+    QVERIFY(QFile::remove(path()));
+    const OddFileAt odd(kind, path(), kShippedFile);
+    QVERIFY(odd.made());
+    logIn(QStringLiteral("parolainiziale"));
+    QCOMPARE(m_tc->messages.take(), (MessageLog{{RecordedMessage::Plain, kReadError}}));
+    QVERIFY(m_pw->isVisible());
+    QVERIFY(!m_menu->isVisible());
+
+    openChange();
+    fillChange("parolainiziale", "nuova", "nuova");
+    QTest::mouseClick(m_cp->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_tc->messages.take(), (MessageLog{{RecordedMessage::Plain, kChangeError}}));
+    QVERIFY(odd.intact());
 }
 
 void TestPassword::initialFileHoldsScrambledPassword()
@@ -488,6 +521,24 @@ void TestPassword::failedWriteInReadOnlyFolder()
         QSKIP("folder permissions do not apply to this user");
     QCOMPARE(m_tc->messages.lastText(), kChangeError);
     QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), fileWith("PAROLAINIZIALE"));
+}
+
+// The change is refused and the old password stays, byte for byte: a short file would lock the
+// user out for good.
+void TestPassword::fullDiskKeepsOldPassword()
+{
+    if (!onFullDisk())
+        return runOnFullDisk();
+    m_tc->context.folder = fullDiskFolder();
+    QVERIFY(PasswordFile::write(path(), QLatin1String(PasswordFile::initialPassword)));
+    QVERIFY(fillDisk());
+    openChange();
+    fillChange("parolainiziale", "nuova", "nuova");
+    QTest::mouseClick(m_cp->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_tc->messages.take(), (MessageLog{{RecordedMessage::Plain, kChangeError}}));
+    QVERIFY(m_cp->isVisible());
+    QCOMPARE(m_tc->readFile(QLatin1String(PasswordFile::fileName)), kShippedFile);
+    QCOMPARE(fullDiskFiles(), QStringList{QLatin1String(PasswordFile::fileName)});
 }
 
 void TestPassword::closeChangeWindowBringsBackPasswordWindow()

@@ -1,3 +1,5 @@
+#include "FullDisk.h"
+#include "OddFiles.h"
 #include "archive/IniFile.h"
 
 #include <QDir>
@@ -17,7 +19,11 @@ private slots:
     void lineBreakInValueBecomesSpace();
     void missingFileReadsDefaultAndIsCreated();
     void failedWriteKeepsOldFile();
+    void fullDiskKeepsOldFile();
     void unreadableFileIsAnError();
+    void oddFileIsNeitherReadNorWritten_data();
+    void oddFileIsNeitherReadNorWritten();
+    void linkAndLongestFileAreRead();
 
 private:
     QString path() const { return m_dir->filePath("Zidevizira.ini"); }
@@ -201,12 +207,55 @@ void TestIniFile::failedWriteKeepsOldFile()
     QCOMPARE(bytes(), QByteArray("[Accesso]\r\nValore=00\r\n"));
 }
 
+void TestIniFile::fullDiskKeepsOldFile()
+{
+    if (!onFullDisk())
+        return runOnFullDisk();
+    const QString file = fullDiskFolder() + "Zidevizira.ini";
+    const QByteArray before = "[Contratti Vendita]\r\nNumero=5\r\n";
+    QVERIFY(writeIniValue(file, "Contratti Vendita", "Numero", "5"));
+    QVERIFY(fillDisk());
+    QVERIFY(!writeIniValue(file, "Contratti Vendita", "Numero", "6"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), before);
+    QCOMPARE(fullDiskFiles(), QStringList{"Zidevizira.ini"});
+}
+
 void TestIniFile::unreadableFileIsAnError()
 {
     QVERIFY(QDir(m_dir->path()).mkdir("Zidevizira.ini"));
     QCOMPARE(readIniValue(path(), "Accesso", "Valore"), std::nullopt);
     QVERIFY(!writeIniValue(path(), "Accesso", "Valore", "11"));
     QVERIFY(QFileInfo(path()).isDir());
+}
+
+void TestIniFile::oddFileIsNeitherReadNorWritten_data()
+{
+    QTest::addColumn<OddFile>("kind");
+    QTest::newRow("fifo") << OddFile::Fifo;
+    QTest::newRow("link to /dev/zero") << OddFile::LinkToZero;
+    QTest::newRow("folder") << OddFile::Folder;
+    QTest::newRow("one byte too long") << OddFile::TooLong;
+}
+
+void TestIniFile::oddFileIsNeitherReadNorWritten()
+{
+    QFETCH(OddFile, kind);
+    const OddFileAt odd(kind, path(), "[Accesso]\r\nValore=00\r\n");
+    QVERIFY(odd.made());
+    QCOMPARE(readIniValue(path(), "Accesso", "Valore"), std::nullopt);
+    QVERIFY(!writeIniValue(path(), "Accesso", "Valore", "11"));
+    QVERIFY(odd.intact());
+}
+
+void TestIniFile::linkAndLongestFileAreRead()
+{
+    put(QByteArray("[Accesso]\r\nValore=4A5B\r\n").leftJustified(IniFile::maxBytes, '\n'));
+    QCOMPARE(readIniValue(path(), "Accesso", "Valore"), std::optional<QString>("4A5B"));
+    const QString link = m_dir->filePath("collegamento.ini");
+    QVERIFY(QFile::link(path(), link));
+    QCOMPARE(readIniValue(link, "Accesso", "Valore"), std::optional<QString>("4A5B"));
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

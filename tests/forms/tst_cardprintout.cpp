@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "PdfWords.h"
 #include "TestContext.h"
 #include "customers/ClientePrintout.h"
@@ -35,6 +36,7 @@ private slots:
     void pdfReplacesOldFileAndOpensIt_data();
     void pdfReplacesOldFileAndOpensIt();
     void unwritablePdfIsReportedAndNothingElseHappens();
+    void fullDiskKeepsOldPdf();
     void printAndPreviewGetEveryTextReplaced_data();
     void printAndPreviewGetEveryTextReplaced();
     void customerRowsJoinTrimmedFields();
@@ -145,6 +147,31 @@ void TestCardPrintout::unwritablePdfIsReportedAndNothingElseHappens()
     QVERIFY(t.shell.commands.isEmpty());
     QCOMPARE(t.readFile(QStringLiteral("Cliente.pdf/keep")), QByteArray("keep"));
     QVERIFY(t.printer.jobs.isEmpty());
+}
+
+void TestCardPrintout::fullDiskKeepsOldPdf()
+{
+    if (!onFullDisk())
+        return runOnFullDisk();
+    TestContext t;
+    t.context.folder = fullDiskFolder();
+    const QString path = t.path(QStringLiteral("Cliente.pdf"));
+    const QByteArray old = "%PDF-1.4 la scheda di ieri";
+    t.writeFile(QStringLiteral("Cliente.pdf"), old);
+    QVERIFY(fillDisk());
+    printCard(t.context, nullptr, CardOutput::Pdf, QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"),
+              sampleRows(), QStringLiteral("Cliente.pdf"));
+    QCOMPARE(t.messages.take(),
+             (MessageLog{{RecordedMessage::Warning,
+                          QStringLiteral("Attenzione: non è stato possibile salvare la scheda "
+                                         "nel file \"") +
+                              path +
+                              QStringLiteral("\". Il file potrebbe essere aperto in un altro "
+                                             "programma o protetto da scrittura: chiuderlo e "
+                                             "riprovare.")}}));
+    QVERIFY(t.shell.commands.isEmpty());
+    QCOMPARE(t.readFile(QStringLiteral("Cliente.pdf")), old);
+    QCOMPARE(fullDiskFiles(), QStringList{QStringLiteral("Cliente.pdf")});
 }
 
 void TestCardPrintout::printAndPreviewGetEveryTextReplaced_data()
