@@ -77,7 +77,7 @@ void unlockFile(QFile& file)
 #endif
 }
 
-bool syncFile(QFile& file)
+bool syncFile(QFileDevice& file)
 {
     if (!file.flush())
         return false;

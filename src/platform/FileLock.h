@@ -3,6 +3,7 @@
 #include <functional>
 
 class QFile;
+class QFileDevice;
 
 // An operating-system lock on a whole open file, waiting up to timeoutMs for another holder.
 // Released when the file is closed.
@@ -30,7 +31,7 @@ private:
 };
 
 // Writes what the file holds through to the disk; false when the system reports a failure.
-bool syncFile(QFile& file);
+bool syncFile(QFileDevice& file);
 
 // Asks the system to map a whole window of a mapped file at once, so a scan does not stop at
 // every page; a hint only, ignored where the system cannot do it.

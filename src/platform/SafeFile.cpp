@@ -1,34 +1,9 @@
 #include "platform/SafeFile.h"
 
+#include "platform/FileLock.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <cerrno>
-
-#include <unistd.h>
-#endif
-
-namespace {
-
-// A disk that takes the bytes into its cache may refuse them only here.
-bool syncToDisk(QFileDevice& file)
-{
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
-#else
-    int rc = 0;
-    do {
-        rc = ::fsync(file.handle());
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0;
-#endif
-}
-
-} // namespace
 
 bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error)
 {
@@ -49,7 +24,8 @@ bool writeFileSafely(const QString& path, QByteArrayView bytes, QString* error)
     QString why;
     if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
         why = file.errorString();
-    else if (!syncToDisk(file))
+    // A disk that takes the bytes into its cache may refuse them only here.
+    else if (!syncFile(file))
         why = qt_error_string();
     if (!why.isEmpty()) {
         file.cancelWriting();
