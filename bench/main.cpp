@@ -111,7 +111,7 @@ int main(int argc, char* argv[])
                     total += clienteLine(rec).size();
                     return true;
                 },
-                clienteLineFields());
+                lineFields(kClienteLine));
     });
     report("customer scan with search lines", scan, read, "plain read");
     report("customer scan with search lines", scan, catRead(customers), "cat FILE > /dev/null");

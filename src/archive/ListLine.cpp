@@ -1,6 +1,7 @@
 #include "archive/ListLine.h"
 
 #include "archive/Cp1252.h"
+#include "archive/Record.h"
 #include "archive/Text.h"
 
 #include <algorithm>
@@ -30,6 +31,18 @@ LineBuilder& LineBuilder::column(QByteArrayView stored, int n)
     return *this;
 }
 
+LineBuilder& LineBuilder::joined(QByteArrayView first, QByteArrayView second, int n)
+{
+    // At most 2 × 255 bytes and a space: small enough for the stack.
+    char both[2 * 256 + 1];
+    const QByteArrayView a = trimControls(first);
+    const QByteArrayView b = trimControls(second);
+    std::copy(a.begin(), a.end(), both);
+    both[a.size()] = ' ';
+    std::copy(b.begin(), b.end(), both + a.size() + 1);
+    return column(QByteArrayView(both, a.size() + 1 + b.size()), n);
+}
+
 LineBuilder& LineBuilder::text(QByteArrayView stored)
 {
     QByteArrayView t = trimControls(stored);
@@ -48,4 +61,31 @@ LineBuilder& LineBuilder::literal(QLatin1StringView text)
         m_chars[m_size + i] = char16_t(uchar(text[i].toLatin1()));
     m_size += n;
     return *this;
+}
+
+QString buildLine(std::span<const LinePiece> pieces, const char* record)
+{
+    LineBuilder line;
+    for (const LinePiece& p : pieces) {
+        if (p.literal)
+            line.literal(QLatin1StringView(p.literal));
+        else if (p.joined.isValid())
+            line.joined(record::rawText(record, p.field), record::rawText(record, p.joined),
+                        p.width);
+        else if (p.width > 0)
+            line.column(record::rawText(record, p.field), p.width);
+        else
+            line.text(record::rawText(record, p.field));
+    }
+    return line.toString();
+}
+
+std::vector<FieldRef> lineFields(std::span<const LinePiece> pieces)
+{
+    std::vector<FieldRef> fields;
+    for (const LinePiece& p : pieces)
+        for (const FieldRef& f : {p.field, p.joined})
+            if (f.isValid())
+                fields.push_back(f);
+    return fields;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "archive/RecordSchema.h"
+
 #include <QByteArrayView>
 #include <QString>
+
+#include <span>
+#include <vector>
 
 // A column of n: the text trimmed, then padded with spaces to n characters or cut to n.
 // Characters, not UTF-16 units, so an emoji takes one place and is never cut in half.
@@ -15,6 +20,8 @@ public:
     LineBuilder() {}
 
     LineBuilder& column(QByteArrayView stored, int n);
+    // Two stored texts, each trimmed, joined with one space, as one column of n.
+    LineBuilder& joined(QByteArrayView first, QByteArrayView second, int n);
     // The stored text trimmed, in full.
     LineBuilder& text(QByteArrayView stored);
     LineBuilder& literal(QLatin1StringView text);
@@ -25,3 +32,36 @@ private:
     char16_t m_chars[kCapacity]; // left uninitialised: only the first m_size are read
     qsizetype m_size = 0;
 };
+
+// One piece of a list line: fixed text, or a field (or two joined with one space) as a column
+// of `width` characters, or trimmed and in full when the width is 0.
+struct LinePiece {
+    const char* literal = nullptr;
+    FieldRef field{};
+    FieldRef joined{};
+    int width = 0;
+};
+
+namespace piece {
+constexpr LinePiece text(const char* literal)
+{
+    return {literal, {}, {}, 0};
+}
+constexpr LinePiece column(FieldRef field, int width)
+{
+    return {nullptr, field, {}, width};
+}
+constexpr LinePiece column(FieldRef field, FieldRef joined, int width)
+{
+    return {nullptr, field, joined, width};
+}
+constexpr LinePiece full(FieldRef field)
+{
+    return {nullptr, field, {}, 0};
+}
+} // namespace piece
+
+// The line of a record, piece by piece.
+QString buildLine(std::span<const LinePiece> pieces, const char* record);
+// The fields the pieces read, for a scan to fetch ahead: the same table drives both.
+std::vector<FieldRef> lineFields(std::span<const LinePiece> pieces);

@@ -100,6 +100,12 @@ struct Command {
         c.hint = h;
         return c;
     }
+    Command withAction(CardAction a) const
+    {
+        Command c = *this;
+        c.action = std::move(a);
+        return c;
+    }
 };
 
 inline Command standard(Cmd kind)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "archive/RecordSchema.h"
+
+#include <QByteArray>
+#include <QStringView>
+
+#include <vector>
+
+// The search rule on the stored bytes of a record: every criterion that is not blank occurs,
+// as typed (blanks inside and around kept) and with ASCII letters lower-cased on both sides, in
+// the stored text of its own field. A criterion that is blank (nothing but codes up to 32) is
+// left out; one holding a character Windows-1252 cannot write matches no record, since no
+// stored text can hold it.
+class Criteria {
+public:
+    void add(FieldRef field, QStringView typed);
+
+    // The criteria that are not blank.
+    int count() const { return int(m_needles.size()); }
+    bool matches(const char* record) const;
+    // The fields the criteria read, for a scan to fetch ahead.
+    std::vector<FieldRef> fields() const;
+
+private:
+    struct Needle {
+        FieldRef field;
+        QByteArray bytes; // lower-cased Windows-1252
+        bool impossible = false;
+    };
+    std::vector<Needle> m_needles;
+};
+
+// ASCII lower case of one byte; every other byte as it is.
+inline unsigned char foldAscii(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
