@@ -2,6 +2,8 @@
 
 #include "customers/ClientePrintout.h"
 #include "customers/ClienteRecord.h"
+#include "customers/ClientiViews.h"
+#include "forms/Opens.h"
 #include "forms/FieldKinds.h"
 #include "platform/Context.h"
 #include "validators/OpenCheck.h"
@@ -118,12 +120,12 @@ const CardDescription& clientiCard()
                 standard(Cmd::Duplica),
                 standard(Cmd::Allega),
                 standard(Cmd::Salva),
-                standard(Cmd::Trova),
+                standard(Cmd::Trova).withAction(opens<TfrmTrovaClienti>("clienti")),
                 standard(Cmd::Anteprima),
                 standard(Cmd::Stampa),
                 standard(Cmd::Pdf),
                 own("cmdRicontatta", "Da ricontattare", "ricontatta",
-                    "Visualizza l'elenco dei Clienti da ricontattare."),
+                    "Visualizza l'elenco dei Clienti da ricontattare.", opens<TfrmRicontatta>()),
                 standard(Cmd::Esporta),
                 standard(Cmd::Guida),
                 standard(Cmd::Esci),

@@ -1,0 +1,146 @@
+#include "forms/ListWindow.h"
+
+#include "archive/RecordFile.h"
+#include "forms/CardWindow.h"
+#include "forms/ListReport.h"
+#include "forms/ResultPanel.h"
+#include "widgets/Centre.h"
+#include "widgets/Look.h"
+#include "widgets/WindowFlags.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(const char* name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(look::verdana(9, true));
+    b->setMinimumSize(110, 30);
+    b->setAutoDefault(false);
+    look::clickOnEnter(b);
+    return b;
+}
+
+void giveKey(QPushButton* b, const QKeySequence& key)
+{
+    b->setShortcut(key);
+    b->setToolTip(b->text() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                  QLatin1Char(')'));
+}
+
+} // namespace
+
+ListWindow::ListWindow(Context& ctx, QWidget* owner, const ListView& view)
+    : QDialog(owner, fixedWindowFlags(Qt::Dialog)), m_ctx(ctx), m_view(view), m_owner(owner)
+{
+    setObjectName(QLatin1String(view.objectName));
+    setWindowTitle(QString::fromUtf8(view.caption));
+    setFixedSize(862, 560);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(14, 14, 14, 14);
+    auto* panel = new look::FilledBox(QColor(0xF4, 0xF6, 0xF8), this, 8);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    outer->addWidget(panel);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(16, 12, 16, 12);
+    v->setSpacing(8);
+    auto* title = look::titleBanner(QString::fromUtf8(view.printTitle), panel);
+    title->setFont(look::verdana(16, true));
+    title->setFixedHeight(44);
+    v->addWidget(title);
+    m_results = new ResultPanel(ctx, panel);
+    v->addWidget(m_results, 1);
+    auto* bottom = new QHBoxLayout;
+    auto* close = button("btnChiudi", QStringLiteral("Chiudi"), panel);
+    auto* print = button("btnStampa", QStringLiteral("Stampa"), panel);
+    bottom->addWidget(close);
+    bottom->addStretch(1);
+    bottom->addWidget(print);
+    v->addLayout(bottom);
+
+    giveKey(m_results->findButton(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(print, &QPushButton::clicked, this, [this] {
+        printList(m_ctx, this, QString::fromUtf8(m_view.printTitle), m_results->model()->lines());
+    });
+    connect(m_results, &ResultPanel::recordChosen, this, &ListWindow::open);
+}
+
+QString ListWindow::archivePath() const
+{
+    return m_view.source.path(m_ctx, m_owner);
+}
+
+void ListWindow::fill()
+{
+    m_results->reset();
+    QStringList lines;
+    std::vector<qint64> records;
+    try {
+        RecordFile(archivePath(), m_view.source.schema->size())
+            .scan(
+                [&](const char* record, qint64 index) {
+                    if (m_view.condition(record)) {
+                        lines.append(buildLine(m_view.line, record));
+                        records.push_back(index + 1);
+                    }
+                    return true;
+                },
+                lineFields(m_view.line));
+    } catch (const ArchiveError&) {
+        // An empty list must not pass for "nothing to list": say the archive failed.
+        m_results->model()->clear();
+        m_ctx.messages.error(this, kArchiveMessage);
+        return;
+    }
+    m_results->model()->setLines(std::move(lines), std::move(records));
+}
+
+void ListWindow::open(qint64 number)
+{
+    QByteArray record;
+    try {
+        record = RecordFile(archivePath(), m_view.source.schema->size()).read(number - 1);
+    } catch (const ArchiveError&) {
+        m_ctx.messages.error(this, kArchiveMessage);
+        reject();
+        return;
+    }
+    // The card that opened the list is the one it loads into.
+    auto* card = qobject_cast<CardWindow*>(m_owner);
+    if (!card)
+        card = qobject_cast<CardWindow*>(m_ctx.windows.window(m_view.target));
+    if (card)
+        if (!card->loadRecord(number, record))
+            return; // the card keeps its unsaved edits, and the list stays
+    accept();
+}
+
+void ListWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    centreOnScreen(this);
+    fill();
+    m_results->findField()->setFocus(Qt::OtherFocusReason);
+}
+
+void ListWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient g(rect().topLeft(), rect().bottomLeft());
+    g.setColorAt(0, Qt::black);
+    g.setColorAt(1, Qt::white);
+    p.fillRect(rect(), g);
+}

@@ -1,0 +1,141 @@
+#include "forms/ResultPanel.h"
+
+#include "archive/Text.h"
+#include "platform/Context.h"
+#include "widgets/FieldBox.h"
+#include "widgets/Look.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString asciiLower(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() - u'A' + u'a');
+    return out;
+}
+
+// An empty find text is in no line.
+bool holds(const QString& line, const QString& lowered)
+{
+    return !lowered.isEmpty() && asciiLower(line).contains(lowered);
+}
+
+QLabel* instruction(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(look::verdana(9));
+    l->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+ResultPanel::ResultPanel(Context& ctx, QWidget* parent)
+    : QWidget(parent), m_ctx(ctx), m_model(new LineModel(this)), m_list(new QListView(this)),
+      m_find(new QLineEdit), m_findButton(new QPushButton(QStringLiteral("Trova"), this))
+{
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+    v->addWidget(instruction(QStringLiteral("Immettere una o più parole consecutive presenti nella "
+                                            "scheda in elenco da cercare e premere il pulsante "
+                                            "Trova."),
+                             this));
+    v->addWidget(instruction(QStringLiteral("Per spostarsi sulla voce successiva contenente la "
+                                            "stessa chiave di ricerca, fare di nuovo clic su "
+                                            "Trova."),
+                             this));
+    auto* row = new QHBoxLayout;
+    row->addWidget(look::picture(QStringLiteral("imgTrova"), QStringLiteral(":/icons/trova.svg"),
+                                 QSize(28, 28), this));
+    m_find->setObjectName(QStringLiteral("txtTrova"));
+    m_find->setFont(look::verdana(10, true));
+    row->addWidget(new FieldBox(QString(), m_find, this), 1);
+    m_findButton->setObjectName(QStringLiteral("btnTrova"));
+    m_findButton->setAutoDefault(false);
+    row->addWidget(m_findButton);
+    v->addLayout(row);
+
+    m_list->setObjectName(QStringLiteral("lstRecords"));
+    QFont courier(QStringLiteral("Courier New"), 12);
+    courier.setStyleHint(QFont::TypeWriter);
+    m_list->setFont(courier);
+    m_list->setStyleSheet(QStringLiteral("QListView { color: black; background: white; }"));
+    m_list->setUniformItemSizes(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->setModel(m_model);
+    m_model->setItemSize(QSize(1600, QFontMetrics(courier).height() + 2));
+    v->addWidget(m_list, 1);
+    v->addWidget(instruction(
+        QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+        this));
+
+    // Enter in the find field only moves to Trova, as it does in the card fields.
+    connect(m_find, &QLineEdit::returnPressed, m_findButton, [this] { m_findButton->setFocus(); });
+    connect(m_findButton, &QPushButton::clicked, this, &ResultPanel::find);
+    connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit recordChosen(m_model->recordOf(index.row()));
+    });
+}
+
+void ResultPanel::reset()
+{
+    m_remembered.clear();
+    m_find->clear();
+}
+
+int ResultPanel::selectedRow() const
+{
+    const QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ResultPanel::select(int row)
+{
+    const QModelIndex index = m_model->index(row);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_list->scrollTo(index);
+}
+
+void ResultPanel::find()
+{
+    const QStringList& lines = m_model->lines();
+    if (lines.isEmpty()) {
+        m_ctx.messages.plain(
+            this, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        return;
+    }
+    if (selectedRow() < 0)
+        select(0);
+    const QString s = asciiLower(m_find->text());
+    const bool repeat = s == m_remembered;
+    // Remembered also when the first line holds it, so Trova again moves on from there.
+    m_remembered = s;
+    if (!repeat && holds(lines.first(), s)) {
+        select(0);
+        return;
+    }
+    const int start = repeat ? selectedRow() : 0;
+    const int n = int(lines.size());
+    for (int step = 1; step <= n; ++step) {
+        const int row = (start + step) % n;
+        if (holds(lines.at(row), s)) {
+            select(row);
+            return;
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "forms/LineModel.h"
+
+#include <QWidget>
+
+struct Context;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+// The lines a search found or a list holds, with Trova to find a line in them: the part the
+// search and the list windows share.
+class ResultPanel final : public QWidget {
+    Q_OBJECT
+public:
+    ResultPanel(Context& ctx, QWidget* parent = nullptr);
+
+    LineModel* model() const { return m_model; }
+    QListView* list() const { return m_list; }
+    QLineEdit* findField() const { return m_find; }
+    QPushButton* findButton() const { return m_findButton; }
+
+    // A fresh start: no remembered find text, an empty find field.
+    void reset();
+    // Trova: from the selected line on, wrapping round, the next line holding the find text,
+    // ASCII letters compared without case.
+    void find();
+    // The row selected, or -1.
+    int selectedRow() const;
+
+signals:
+    // A line was double-clicked (or Enter pressed on it): the record it was built from.
+    void recordChosen(qint64 number);
+
+private:
+    void select(int row);
+
+    Context& m_ctx;
+    LineModel* m_model;
+    QListView* m_list;
+    QLineEdit* m_find;
+    QPushButton* m_findButton;
+    QString m_remembered;
+};
