@@ -3,8 +3,8 @@
 #include "customers/ClientePrintout.h"
 #include "customers/ClienteRecord.h"
 #include "customers/ClientiViews.h"
-#include "forms/Opens.h"
 #include "forms/FieldKinds.h"
+#include "forms/Opens.h"
 #include "platform/Context.h"
 #include "validators/OpenCheck.h"
 

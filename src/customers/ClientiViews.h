@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/ArchiveViews.h"
-
 #include "forms/ListWindow.h"
 #include "forms/SearchWindow.h"
 
@@ -14,9 +13,7 @@ const ExportView& expClientiView();
 class TfrmTrovaClienti final : public SearchWindow {
     Q_OBJECT
 public:
-    TfrmTrovaClienti(Context& ctx, QWidget* owner) : SearchWindow(ctx, owner, trovaClientiView())
-    {
-    }
+    TfrmTrovaClienti(Context& ctx, QWidget* owner) : SearchWindow(ctx, owner, trovaClientiView()) {}
 };
 
 // The customers to re-contact, from the customer card.

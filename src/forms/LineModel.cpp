@@ -1,6 +1,5 @@
 #include "forms/LineModel.h"
 
-
 int LineModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_lines.size());

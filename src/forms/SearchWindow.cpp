@@ -109,8 +109,8 @@ QWidget* SearchWindow::buildCriteriaPanel()
     pictureBox->setFixedWidth(64);
     auto* pictureColumn = new QVBoxLayout(pictureBox);
     pictureColumn->addWidget(look::picture(QStringLiteral("imgCriteri"),
-                                           QStringLiteral(":/icons/visualizza.svg"),
-                                           QSize(48, 48), pictureBox),
+                                           QStringLiteral(":/icons/visualizza.svg"), QSize(48, 48),
+                                           pictureBox),
                              0, Qt::AlignHCenter | Qt::AlignTop);
     areaRow->addWidget(pictureBox);
     auto* grid = new QGridLayout;
