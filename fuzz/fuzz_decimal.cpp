@@ -93,8 +93,9 @@ void checkNormalized(const QString& text, int decimals)
     FUZZ_REQUIRE(normalizeWhole(whole) == whole);
     FUZZ_REQUIRE(normalizeAmount(text, 0) == whole + QStringLiteral(",00"));
 
-    // Within range the rule and the number type round alike.
-    if (const auto d = Decimal::parse(text)) {
+    // Within range the rule and the number type round alike. At the fifteenth decimal they
+    // cannot: the number keeps the floor of what lies beyond it.
+    if (const auto d = Decimal::parse(text); d && decimals < Decimal::kScale) {
         const auto rounded = Decimal::parse(d->rounded(decimals).toString());
         FUZZ_REQUIRE(rounded.has_value() && Decimal::parse(amount) == rounded);
     }

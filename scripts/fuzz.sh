@@ -52,13 +52,24 @@ run_one() { # target seconds build
 export -f run_one
 printf '%s\n' $targets | xargs -P 2 -I{} bash -c 'run_one "$@"' _ {} "$mode" "$build"
 
-printf '%-14s %12s %9s  %s\n' target inputs findings "first finding"
+printf '%-18s %12s %9s\n' target inputs findings
 for t in $targets; do
     runs=$(grep -oE '^#[0-9]+' "$build/findings/$t.log" | tail -1 | tr -d '#')
-    found=$(find "$build/findings/$t" -type f | wc -l)
-    first=$(find "$build/findings/$t" -type f | head -1)
-    printf '%-14s %12s %9s  %s\n' "fuzz_$t" "${runs:-0}" "$found" "$first"
-    if [ "$merge" = --merge ]; then
-        "$build/bin/fuzz_$t" -merge=1 "fuzz/corpus/$t" "$build/scratch/$t" >/dev/null 2>&1
-    fi
+    printf '%-18s %12s %9s\n' "fuzz_$t" "${runs:-0}" "$(find "$build/findings/$t" -type f | wc -l)"
 done
+# What the findings were: each input run again for its message, each kind once with how often
+# it came, numbers left out.
+for t in $targets; do
+    [ -n "$(ls -A "$build/findings/$t")" ] || continue
+    echo "fuzz_$t (inputs in $build/findings/$t):"
+    for f in "$build/findings/$t"/*; do
+        log=$("$build/bin/fuzz_$t" "$f" 2>&1 || true)
+        grep -m 1 -oE 'broken: .*|runtime error: .*|ERROR: (Address|Leak)Sanitizer: [a-z-]+|ERROR: libFuzzer: [a-z-]+' <<<"$log" ||
+            echo "passes when run again"
+    done | sed -E 's/0x[0-9a-f]+|[0-9]+/N/g' | sort | uniq -c | sort -rn | sed 's/^/  /'
+done
+if [ "$merge" = --merge ]; then
+    for t in $targets; do
+        "$build/bin/fuzz_$t" -merge=1 "fuzz/corpus/$t" "$build/scratch/$t" >/dev/null 2>&1
+    done
+fi
