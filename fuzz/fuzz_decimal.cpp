@@ -1,5 +1,6 @@
 // Amounts: what the parser takes is a number of the program's form within range, the written
-// forms are well formed and stable, and the arithmetic agrees with an exact computation.
+// forms are well formed and stable, and the arithmetic agrees with an exact computation or
+// reports a result beyond the range.
 #include "FuzzInput.h"
 #include "archive/Decimal.h"
 
@@ -101,34 +102,51 @@ void checkNormalized(const QString& text, int decimals)
     }
 }
 
+// A result is reported missing only when the exact one is beyond ±10^20; long double holds
+// 64 bits, so a margin far above its rounding separates the two.
+void checkAgainst(const std::optional<Decimal>& result, long double exact)
+{
+    const long double limit = static_cast<long double>(kLimit);
+    if (!result) {
+        FUZZ_REQUIRE(std::abs(exact) > limit * (1 - 1e-15L));
+        return;
+    }
+    FUZZ_REQUIRE(magnitude(result->raw()) <= kLimit);
+    FUZZ_REQUIRE(std::abs(exact) < limit * (1 + 1e-15L) + 1);
+    const long double error = static_cast<long double>(result->raw()) - exact;
+    FUZZ_REQUIRE(std::abs(error) <= 1 + std::abs(exact) * 1e-17L);
+}
+
 void checkArithmetic(Decimal a, Decimal b)
 {
     const Raw x = a.raw(), y = b.raw();
-    const Decimal sum = a + b, difference = a - b;
-    FUZZ_REQUIRE(sum.raw() == x + y && difference.raw() == x - y);
-    FUZZ_REQUIRE(magnitude(sum.raw()) <= kLimit && magnitude(difference.raw()) <= kLimit);
-    FUZZ_REQUIRE(b + a == sum && (-b) + a == difference);
+    // Sums and differences are exact, or reported beyond the range.
+    const std::optional<Decimal> sum = a.plus(b), difference = a.minus(b);
+    FUZZ_REQUIRE(sum.has_value() == (magnitude(x + y) <= kLimit));
+    FUZZ_REQUIRE(!sum || sum->raw() == x + y);
+    FUZZ_REQUIRE(difference.has_value() == (magnitude(x - y) <= kLimit));
+    FUZZ_REQUIRE(!difference || difference->raw() == x - y);
+    FUZZ_REQUIRE(b.plus(a) == sum && a.plus(-b) == difference);
 
-    const Decimal product = a * b;
-    FUZZ_REQUIRE(b * a == product);
-    FUZZ_REQUIRE(magnitude(product.raw()) <= kLimit);
+    const auto lx = static_cast<long double>(x), ly = static_cast<long double>(y),
+               unit = static_cast<long double>(kUnit);
+    const std::optional<Decimal> product = a.times(b);
+    FUZZ_REQUIRE(b.times(a) == product);
+    checkAgainst(product, lx * ly / unit);
     const Raw small = Raw(1) << 62;
-    if (magnitude(x) < small && magnitude(y) < small) // exact in 128 bits
-        FUZZ_REQUIRE(product.raw() == floorDiv(x * y + kUnit / 2, kUnit));
-    const long double exact =
-        static_cast<long double>(x) * static_cast<long double>(y) / static_cast<long double>(kUnit);
-    const long double error = static_cast<long double>(product.raw()) - exact;
-    FUZZ_REQUIRE(error <= 1 + std::abs(exact) * 1e-17L && -error <= 1 + std::abs(exact) * 1e-17L);
+    if (magnitude(x) < small && magnitude(y) < small) // exact in 128 bits: half up, as rounded()
+        FUZZ_REQUIRE(product && product->raw() == floorDiv(x * y + kUnit / 2, kUnit));
 
     const std::optional<Decimal> quotient = a.dividedBy(b);
-    FUZZ_REQUIRE(quotient.has_value() == (y != 0));
-    if (!quotient)
+    if (y == 0) {
+        FUZZ_REQUIRE(!quotient);
         return;
-    FUZZ_REQUIRE(magnitude(quotient->raw()) <= kLimit);
+    }
+    checkAgainst(quotient, lx * unit / ly);
     if (magnitude(x) < pow10(20)) { // x * 10^15 * 2 is exact in 128 bits
         const Raw num = 2 * x * kUnit + y;
         const Raw expected = y > 0 ? floorDiv(num, 2 * y) : floorDiv(-num, -2 * y);
-        FUZZ_REQUIRE(quotient->raw() == expected);
+        FUZZ_REQUIRE(quotient && quotient->raw() == expected);
     }
 }
 
