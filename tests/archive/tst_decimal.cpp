@@ -175,7 +175,7 @@ void TestDecimal::outOfRangeIsReported()
     QVERIFY(!Decimal::parse(u"-100000000000000000000,0000000000000001").has_value());
 }
 
-// Found by fuzz_decimal: products and quotients rounded a negative half away from zero, while
+// Quotients (found by fuzz_decimal) and products rounded a negative half away from zero, while
 // rounded() and every amount take it up.
 void TestDecimal::negativeHalvesRoundUp()
 {
