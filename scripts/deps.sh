@@ -4,7 +4,8 @@ install_deps() {
         gstreamer1.0-plugins-good qt6-translations-l10n ninja-build cmake g++ fonts-liberation
         fonts-dejavu-core)
     if [ "$1" = test ]; then
-        wanted+=(poppler-utils xvfb xdotool imagemagick ccache clang-format clang-tidy)
+        wanted+=(poppler-utils xvfb xdotool imagemagick ccache clang-format clang-tidy clang-14
+            libclang-rt-14-dev)
     fi
     local missing=()
     for p in "${wanted[@]}"; do

@@ -24,20 +24,13 @@ Raw floorDiv(Raw a, Raw b)
     return q;
 }
 
+const Raw kUnit = pow10(Decimal::kScale);
 const Raw kLimit = pow10(20 + Decimal::kScale);
+const Raw kWholeLimit = pow10(20);
 
-// Multiplies two non-negative values and divides by 10^15 without overflowing: splits one
-// factor into its whole and fractional parts.
-Raw mulScaled(Raw a, Raw b)
+Raw magnitude(Raw r)
 {
-    const Raw unit = pow10(Decimal::kScale);
-    const Raw whole = b / unit, frac = b % unit;
-    Raw result = a * whole;
-    // a * frac may still be large; split a as well.
-    const Raw aw = a / unit, af = a % unit;
-    result += aw * frac;
-    result += (af * frac + unit / 2) / unit;
-    return result;
+    return r < 0 ? -r : r;
 }
 
 } // namespace
@@ -137,13 +130,18 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     Raw raw = 0;
     for (const QChar c : w->whole + w->fraction.left(kScale).leftJustified(kScale, u'0'))
         raw = raw * 10 + (c.unicode() - u'0');
-    if (raw > kLimit)
-        return std::nullopt;
     if (w->negative) {
         raw = -raw;
         if (hasNonZero(QStringView(w->fraction).mid(kScale)))
             --raw; // the floor of a negative value with digits dropped
     }
+    return checked(raw);
+}
+
+std::optional<Decimal> Decimal::checked(Raw raw)
+{
+    if (raw > kLimit || raw < -kLimit)
+        return std::nullopt;
     return fromRaw(raw);
 }
 
@@ -155,13 +153,33 @@ Decimal Decimal::rounded(int decimals) const
     return fromRaw(floorDiv(m_raw + unit / 2, unit) * unit);
 }
 
-Decimal Decimal::operator*(Decimal o) const
+// Both within ±10^35 raw, so a sum or difference cannot overflow before it is checked.
+std::optional<Decimal> Decimal::plus(Decimal o) const
+{
+    return checked(m_raw + o.m_raw);
+}
+
+std::optional<Decimal> Decimal::minus(Decimal o) const
+{
+    return checked(m_raw - o.m_raw);
+}
+
+std::optional<Decimal> Decimal::times(Decimal o) const
 {
     const bool negative = (m_raw < 0) != (o.m_raw < 0);
-    const Raw a = m_raw < 0 ? -m_raw : m_raw;
-    const Raw b = o.m_raw < 0 ? -o.m_raw : o.m_raw;
-    const Raw r = mulScaled(a, b);
-    return fromRaw(negative ? -r : r);
+    const Raw a = magnitude(m_raw), b = magnitude(o.m_raw);
+    const Raw aw = a / kUnit, af = a % kUnit, bw = b / kUnit, bf = b % kUnit;
+    // Whole parts whose product passes 10^20 are out of range, and could overflow below.
+    if (aw != 0 && bw > kWholeLimit / aw)
+        return std::nullopt;
+    // a * b / 10^15 = aw*bw*10^15 + aw*bf + af*bw + af*bf/10^15, each term below 10^36.
+    const Raw low = af * bf;
+    Raw q = aw * bw * kUnit + aw * bf + af * bw + low / kUnit;
+    const Raw rest = low % kUnit;
+    // Half up: a positive half goes away from zero, a negative one towards it.
+    if (negative ? rest * 2 > kUnit : rest * 2 >= kUnit)
+        ++q;
+    return checked(negative ? -q : q);
 }
 
 std::optional<Decimal> Decimal::dividedBy(Decimal o) const
@@ -170,17 +188,19 @@ std::optional<Decimal> Decimal::dividedBy(Decimal o) const
         return std::nullopt;
     // Long division, one decimal digit at a time, so the dividend never overflows.
     const bool negative = (m_raw < 0) != (o.m_raw < 0);
-    const Raw a = m_raw < 0 ? -m_raw : m_raw;
-    const Raw b = o.m_raw < 0 ? -o.m_raw : o.m_raw;
+    const Raw a = magnitude(m_raw), b = magnitude(o.m_raw);
     Raw q = a / b, r = a % b;
+    // A whole part past 10^20 is out of range; the digits below could overflow.
+    if (q > kWholeLimit)
+        return std::nullopt;
     for (int k = 0; k < kScale; ++k) {
         r *= 10;
         q = q * 10 + r / b;
         r %= b;
     }
-    if (r * 2 >= b)
+    if (negative ? r * 2 > b : r * 2 >= b)
         ++q;
-    return fromRaw(negative ? -q : q);
+    return checked(negative ? -q : q);
 }
 
 QString Decimal::toString() const

@@ -13,12 +13,6 @@ public:
 
     constexpr Decimal() = default;
     static Decimal fromInt(long long value);
-    static Decimal fromRaw(Raw raw)
-    {
-        Decimal d;
-        d.m_raw = raw;
-        return d;
-    }
 
     // A number in the program's form: optional sign, digits, optional comma and digits.
     // Nothing else (no exponent), and nothing beyond ±10^20: a computation reports that.
@@ -32,16 +26,26 @@ public:
     // The shortest form with at most 15 significant digits, comma as separator.
     QString toString() const;
 
-    Decimal operator+(Decimal o) const { return fromRaw(m_raw + o.m_raw); }
-    Decimal operator-(Decimal o) const { return fromRaw(m_raw - o.m_raw); }
-    Decimal operator-() const { return fromRaw(-m_raw); }
-    // Products and quotients are rounded half up at the 15th decimal.
-    Decimal operator*(Decimal o) const;
-    // Division by zero gives no value.
+    // A result beyond ±10^20, or a division by zero, gives no value: the computation reports
+    // it, and no overflowed or wrapped number is ever stored.
+    std::optional<Decimal> plus(Decimal o) const;
+    std::optional<Decimal> minus(Decimal o) const;
+    // Products and quotients are rounded half up at the 15th decimal, as rounded() does.
+    std::optional<Decimal> times(Decimal o) const;
     std::optional<Decimal> dividedBy(Decimal o) const;
+    Decimal operator-() const { return fromRaw(-m_raw); }
     auto operator<=>(const Decimal&) const = default;
 
 private:
+    // Private, so that every value is within ±10^20.
+    static Decimal fromRaw(Raw raw)
+    {
+        Decimal d;
+        d.m_raw = raw;
+        return d;
+    }
+    static std::optional<Decimal> checked(Raw raw);
+
     Raw m_raw = 0;
 };
 

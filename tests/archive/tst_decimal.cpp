@@ -10,6 +10,9 @@ private slots:
     void whole_data();
     void whole();
     void arithmetic();
+    void outOfRangeIsReported_data();
+    void outOfRangeIsReported();
+    void negativeHalvesRoundUp();
 };
 
 void TestDecimal::amount_data()
@@ -101,19 +104,90 @@ void TestDecimal::arithmetic()
     const Decimal a = *Decimal::parse(u"0,1");
     Decimal sum;
     for (int i = 0; i < 1000; ++i)
-        sum = sum + a;
+        sum = *sum.plus(a);
     QCOMPARE(sum.toString(), QStringLiteral("100"));
-    QCOMPARE((*Decimal::parse(u"1234,56") * *Decimal::parse(u"1,22")).toString(),
+    QCOMPARE(sum.minus(a)->toString(), QStringLiteral("99,9"));
+    QCOMPARE(Decimal::parse(u"1234,56")->times(*Decimal::parse(u"1,22"))->toString(),
              QStringLiteral("1506,1632"));
     QCOMPARE(Decimal::fromInt(100).dividedBy(*Decimal::parse(u"1,22"))->rounded(2).toString(),
              QStringLiteral("81,97"));
     QVERIFY(!Decimal::fromInt(1).dividedBy(Decimal()).has_value());
-    QCOMPARE((*Decimal::parse(u"-2,5") * Decimal::fromInt(3)).toString(), QStringLiteral("-7,5"));
+    QCOMPARE(Decimal::parse(u"-2,5")->times(Decimal::fromInt(3))->toString(),
+             QStringLiteral("-7,5"));
     // Beyond the range of computations a number is no value, for the computation to report.
     QCOMPARE(Decimal::parse(u"-100000000000000000000")->toString(),
              QStringLiteral("-100000000000000000000"));
     QVERIFY(!Decimal::parse(u"100000000000000000000,1").has_value());
     QVERIFY(!Decimal::parse(u"1E3").has_value());
+}
+
+void TestDecimal::outOfRangeIsReported_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QChar>("op");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("result"); // empty: no value
+    const QString max = QStringLiteral("100000000000000000000");
+    // Found by fuzz_decimal: the whole parts overflowed 128 bits and wrapped.
+    QTest::newRow("largest squared") << max << QChar(u'*') << max << QString();
+    QTest::newRow("product just past") << QStringLiteral("10000000000") << QChar(u'*')
+                                       << QStringLiteral("10000000000,000000001") << QString();
+    QTest::newRow("product at the limit")
+        << QStringLiteral("-10000000000") << QChar(u'*') << QStringLiteral("10000000000")
+        << QStringLiteral("-100000000000000000000");
+    QTest::newRow("sum past") << max << QChar(u'+') << QStringLiteral("0,000000000000001")
+                              << QString();
+    QTest::newRow("difference past") << QStringLiteral("-1") << QChar(u'-') << max << QString();
+    QTest::newRow("quotient past") << max << QChar(u'/') << QStringLiteral("0,5") << QString();
+    QTest::newRow("quotient by the smallest")
+        << max << QChar(u'/') << QStringLiteral("0,000000000000001") << QString();
+    QTest::newRow("quotient within")
+        << QStringLiteral("-50000") << QChar(u'/') << QStringLiteral("0,000000000000001")
+        << QStringLiteral("-50000000000000000000");
+}
+
+void TestDecimal::outOfRangeIsReported()
+{
+    QFETCH(QString, a);
+    QFETCH(QChar, op);
+    QFETCH(QString, b);
+    QFETCH(QString, result);
+    const Decimal x = *Decimal::parse(a), y = *Decimal::parse(b);
+    std::optional<Decimal> r;
+    switch (op.unicode()) {
+    case u'+':
+        r = x.plus(y);
+        break;
+    case u'-':
+        r = x.minus(y);
+        break;
+    case u'*':
+        r = x.times(y);
+        QCOMPARE(y.times(x), r);
+        break;
+    default:
+        r = x.dividedBy(y);
+    }
+    QCOMPARE(r.has_value(), !result.isEmpty());
+    if (r)
+        QCOMPARE(r->toString(), result);
+    // Nor does a number read past the limit on the negative side, however little.
+    QVERIFY(!Decimal::parse(u"-100000000000000000000,0000000000000001").has_value());
+}
+
+// Quotients (found by fuzz_decimal) and products rounded a negative half away from zero, while
+// rounded() and every amount take it up.
+void TestDecimal::negativeHalvesRoundUp()
+{
+    const Decimal tiny = *Decimal::parse(u"0,000000000000001");
+    const Decimal half = *Decimal::parse(u"0,5");
+    QCOMPARE(tiny.times(half)->toString(), QStringLiteral("0,000000000000001"));
+    QCOMPARE((-tiny).times(half)->toString(), QStringLiteral("0"));
+    const Decimal three = *Decimal::parse(u"-0,000000000000003");
+    QCOMPARE(three.dividedBy(Decimal::fromInt(2))->toString(),
+             QStringLiteral("-0,000000000000001"));
+    QCOMPARE((-three).dividedBy(Decimal::fromInt(2))->toString(),
+             QStringLiteral("0,000000000000002"));
 }
 
 QTEST_APPLESS_MAIN(TestDecimal)
