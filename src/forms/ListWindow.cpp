@@ -17,28 +17,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(const char* name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(look::verdana(9, true));
-    b->setMinimumSize(110, 30);
-    b->setAutoDefault(false);
-    look::clickOnEnter(b);
-    return b;
-}
-
-void giveKey(QPushButton* b, const QKeySequence& key)
-{
-    b->setShortcut(key);
-    b->setToolTip(b->text() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
-                  QLatin1Char(')'));
-}
-
-} // namespace
-
 ListWindow::ListWindow(Context& ctx, QWidget* owner, const ListView& view)
     : QDialog(owner, fixedWindowFlags(Qt::Dialog)), m_ctx(ctx), m_view(view), m_owner(owner)
 {
@@ -60,15 +38,15 @@ ListWindow::ListWindow(Context& ctx, QWidget* owner, const ListView& view)
     m_results = new ResultPanel(ctx, panel);
     v->addWidget(m_results, 1);
     auto* bottom = new QHBoxLayout;
-    auto* close = button("btnChiudi", QStringLiteral("Chiudi"), panel);
-    auto* print = button("btnStampa", QStringLiteral("Stampa"), panel);
+    auto* close = look::dialogButton("btnChiudi", QStringLiteral("Chiudi"), panel);
+    auto* print = look::dialogButton("btnStampa", QStringLiteral("Stampa"), panel);
     bottom->addWidget(close);
     bottom->addStretch(1);
     bottom->addWidget(print);
     v->addLayout(bottom);
 
-    giveKey(m_results->findButton(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    look::giveKey(m_results->findButton(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    look::giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(print, &QPushButton::clicked, this, [this] {
         printList(m_ctx, this, QString::fromUtf8(m_view.printTitle), m_results->model()->lines());

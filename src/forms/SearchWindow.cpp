@@ -26,25 +26,6 @@ namespace {
 
 const QColor kBackground(0xEE, 0xED, 0xED);
 
-QPushButton* button(const char* name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(look::verdana(9, true));
-    b->setMinimumSize(110, 30);
-    b->setAutoDefault(false);
-    look::clickOnEnter(b);
-    return b;
-}
-
-// A command's key, set on its button and shown beside its name.
-void giveKey(QPushButton* b, const QKeySequence& key)
-{
-    b->setShortcut(key);
-    b->setToolTip(b->text() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
-                  QLatin1Char(')'));
-}
-
 QLabel* line(const QString& text, QWidget* parent, bool bold = false)
 {
     auto* l = new QLabel(text, parent);
@@ -133,14 +114,14 @@ QWidget* SearchWindow::buildCriteriaPanel()
     v->addWidget(area, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto* close = button("btnAnnulla", QStringLiteral("Chiudi"), panel);
+    auto* close = look::dialogButton("btnAnnulla", QStringLiteral("Chiudi"), panel);
     m_wait = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), panel);
     m_wait->setObjectName(QStringLiteral("lblAttendere"));
     m_wait->setFont(look::verdana(10, true));
     m_wait->setStyleSheet(QStringLiteral("color: #C0392B;"));
     m_wait->setAlignment(Qt::AlignCenter);
     m_wait->hide();
-    auto* go = button("btnCerca", QStringLiteral("Cerca"), panel);
+    auto* go = look::dialogButton("btnCerca", QStringLiteral("Cerca"), panel);
     bottom->addWidget(close);
     bottom->addStretch(1);
     bottom->addWidget(m_wait);
@@ -165,20 +146,20 @@ QWidget* SearchWindow::buildResultPanel()
     m_results = new ResultPanel(m_ctx, panel);
     v->addWidget(m_results, 1);
     auto* bottom = new QHBoxLayout;
-    auto* close = button("btnChiudi", QStringLiteral("Chiudi"), panel);
+    auto* close = look::dialogButton("btnChiudi", QStringLiteral("Chiudi"), panel);
     m_found = new QLabel(panel);
     m_found->setObjectName(QStringLiteral("lblTrovate"));
     m_found->setFont(look::verdana(10, true));
     m_found->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
     m_found->setAlignment(Qt::AlignCenter);
-    auto* print = button("btnStampa", QStringLiteral("Stampa"), panel);
+    auto* print = look::dialogButton("btnStampa", QStringLiteral("Stampa"), panel);
     bottom->addWidget(close);
     bottom->addWidget(m_found, 1);
     bottom->addWidget(print);
     v->addLayout(bottom);
 
-    giveKey(m_results->findButton(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    look::giveKey(m_results->findButton(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    look::giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(print, &QPushButton::clicked, this, [this] {
         printList(m_ctx, this, QString::fromUtf8(m_view.printTitle), m_results->model()->lines());

@@ -207,4 +207,22 @@ QLabel* fieldCaption(const QString& text, QWidget* parent)
     return l;
 }
 
+QPushButton* dialogButton(const char* name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(verdana(9, true));
+    b->setMinimumSize(110, 30);
+    b->setAutoDefault(false);
+    clickOnEnter(b);
+    return b;
+}
+
+void giveKey(QAbstractButton* button, const QKeySequence& key, const QString& hint)
+{
+    button->setShortcut(key);
+    button->setToolTip((hint.isEmpty() ? button->text() : hint) + QStringLiteral(" (") +
+                       key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+}
+
 } // namespace look

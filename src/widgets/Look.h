@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QKeySequence>
 #include <QWidget>
 
 class QAbstractButton;
@@ -83,5 +84,11 @@ QToolButton* pictureButton(const QString& name, const QString& icon, int size, Q
 QLabel* picture(const QString& name, const QString& resource, QSize size, QWidget* parent);
 // A caption label above a field.
 QLabel* fieldCaption(const QString& text, QWidget* parent);
+
+// A text button at the bottom of a dialog (Chiudi, Cerca, Stampa...), pressed by Enter too.
+QPushButton* dialogButton(const char* name, const QString& text, QWidget* parent);
+// A command's key, set on its button and shown in its hint after the text given, or after the
+// button's own text.
+void giveKey(QAbstractButton* button, const QKeySequence& key, const QString& hint = {});
 
 } // namespace look
