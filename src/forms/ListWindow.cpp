@@ -31,11 +31,7 @@ ListWindow::ListWindow(Context& ctx, QWidget* owner, const ListView& view)
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(16, 12, 16, 12);
     v->setSpacing(8);
-    auto* title = look::titleBanner(QString::fromUtf8(view.printTitle), panel);
-    title->setFont(look::verdana(16, true));
-    title->setFixedHeight(44);
-    v->addWidget(title);
-    m_results = new ResultPanel(ctx, panel);
+    m_results = new ResultPanel(ctx, QString::fromUtf8(view.printTitle), panel);
     v->addWidget(m_results, 1);
     auto* bottom = new QHBoxLayout;
     auto* close = look::dialogButton("btnChiudi", QStringLiteral("Chiudi"), panel);

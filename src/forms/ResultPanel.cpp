@@ -41,13 +41,17 @@ QLabel* instruction(const QString& text, QWidget* parent)
 
 } // namespace
 
-ResultPanel::ResultPanel(Context& ctx, QWidget* parent)
+ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent)
     : QWidget(parent), m_ctx(ctx), m_model(new LineModel(this)), m_list(new QListView(this)),
       m_find(new QLineEdit), m_findButton(new QPushButton(QStringLiteral("Trova"), this))
 {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
+    auto* banner = look::titleBanner(title, this);
+    banner->setFont(look::verdana(16, true));
+    banner->setFixedHeight(44);
+    v->addWidget(banner);
     v->addWidget(instruction(QStringLiteral("Immettere una o più parole consecutive presenti nella "
                                             "scheda in elenco da cercare e premere il pulsante "
                                             "Trova."),
@@ -71,7 +75,8 @@ ResultPanel::ResultPanel(Context& ctx, QWidget* parent)
     QFont courier(QStringLiteral("Courier New"), 12);
     courier.setStyleHint(QFont::TypeWriter);
     m_list->setFont(courier);
-    m_list->setStyleSheet(QStringLiteral("QListView { color: black; background: white; }"));
+    m_list->setStyleSheet(QStringLiteral(
+        "QListView { color: black; background: white; border: 1px solid #7A8A99; }"));
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

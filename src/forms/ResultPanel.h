@@ -14,7 +14,8 @@ class QPushButton;
 class ResultPanel final : public QWidget {
     Q_OBJECT
 public:
-    ResultPanel(Context& ctx, QWidget* parent = nullptr);
+    // Under a wide banner that names the list, as its printout does.
+    ResultPanel(Context& ctx, const QString& title, QWidget* parent = nullptr);
 
     LineModel* model() const { return m_model; }
     QListView* list() const { return m_list; }

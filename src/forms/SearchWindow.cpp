@@ -143,7 +143,7 @@ QWidget* SearchWindow::buildResultPanel()
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(16, 14, 16, 14);
     v->setSpacing(8);
-    m_results = new ResultPanel(m_ctx, panel);
+    m_results = new ResultPanel(m_ctx, QString::fromUtf8(m_view.printTitle), panel);
     v->addWidget(m_results, 1);
     auto* bottom = new QHBoxLayout;
     auto* close = look::dialogButton("btnChiudi", QStringLiteral("Chiudi"), panel);

@@ -96,7 +96,8 @@ void TestListWindow::listsTheTickedCustomersFromTheCard()
     QCOMPARE(title, QStringLiteral(" Riepilogo Clienti da ricontattare"));
     QCOMPARE(records, (QList<qint64>{1, 4}));
     const QByteArray archive = m_ctx->readFile(QString::fromLatin1(kClientiFile));
-    QCOMPARE(lines.value(1), buildLine(kRicontattaLine, archive.constData() + 3 * kClienteSchema.size()));
+    QCOMPARE(lines.value(1),
+             buildLine(kRicontattaLine, archive.constData() + 3 * kClienteSchema.size()));
     QVERIFY(lines.value(1).endsWith(QStringLiteral("  Richiamare")));
     QCOMPARE(focus, QStringLiteral("txtTrova"));
     QVERIFY(m_ctx->messages.take().isEmpty());

@@ -232,7 +232,7 @@ void TestSearchWindow::trovaWalksTheLines()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, typed);
     QFETCH(QList<int>, selected);
-    ResultPanel panel(m_ctx->context);
+    ResultPanel panel(m_ctx->context, QStringLiteral("Elenco"));
     std::vector<qint64> records(std::size_t(lines.size()));
     std::iota(records.begin(), records.end(), 1);
     panel.model()->setLines(lines, records);
