@@ -43,6 +43,7 @@ private slots:
     void openedFromTheCardWithItsRoutingWord();
     void criteriaSelectRecords_data();
     void criteriaSelectRecords();
+    void corruptLengthByteIsListed();
     void enterMovesRoundTheCriteria();
     void unreadableArchiveKeepsTheCriteria();
     void trovaWalksTheLines_data();
@@ -173,6 +174,24 @@ void TestSearchWindow::criteriaSelectRecords()
     QVERIFY(child(w.get(), QStringLiteral("panContainer"))->isVisible());
     QVERIFY(!child(w.get(), QStringLiteral("lblAttendere"))->isVisible());
     QCOMPARE(QApplication::focusWidget(), child(w.get(), QStringLiteral("txtTrova")));
+}
+
+void TestSearchWindow::corruptLengthByteIsListed()
+{
+    // The length byte says 255 in a field of 50: the text is read up to the field's end.
+    QByteArray bad = cliente(QStringLiteral("Rossi Mario"));
+    const FieldRef name = kClienteSchema.at("txtCliente");
+    bad[name.offset] = char(0xFF);
+    bad.replace(name.offset + 1, 50, QByteArray(50, 'x').replace(0, 5, "Rossi"));
+    writeArchive({bad, cliente(QStringLiteral("Verdi Luca"))});
+    const auto w = openSearch();
+    QVERIFY(w);
+    child<QLineEdit>(w.get(), QStringLiteral("txtCliente"))->setText(QStringLiteral("ROSSIxxx"));
+    w->search();
+    QCOMPARE(w->results()->model()->rowCount(), 1);
+    QVERIFY(w->results()->model()->lines().at(0).startsWith(
+        QStringLiteral("Rossi") + QString(25, QLatin1Char('x')) + QStringLiteral("  Tel. ")));
+    QVERIFY(m_ctx->messages.take().isEmpty());
 }
 
 void TestSearchWindow::enterMovesRoundTheCriteria()
