@@ -2,18 +2,15 @@
 
 #include "archive/RecordFile.h"
 #include "forms/CardWindow.h"
-#include "forms/ListReport.h"
 #include "forms/ResultPanel.h"
 #include "widgets/Centre.h"
 #include "widgets/Look.h"
 #include "widgets/WindowFlags.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -33,20 +30,7 @@ ListWindow::ListWindow(Context& ctx, QWidget* owner, const ListView& view)
     v->setSpacing(8);
     m_results = new ResultPanel(ctx, QString::fromUtf8(view.printTitle), panel);
     v->addWidget(m_results, 1);
-    auto* bottom = new QHBoxLayout;
-    auto* close = look::dialogButton("btnChiudi", QStringLiteral("Chiudi"), panel);
-    auto* print = look::dialogButton("btnStampa", QStringLiteral("Stampa"), panel);
-    bottom->addWidget(close);
-    bottom->addStretch(1);
-    bottom->addWidget(print);
-    v->addLayout(bottom);
-
-    look::giveKey(m_results->findButton(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    look::giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(print, &QPushButton::clicked, this, [this] {
-        printList(m_ctx, this, QString::fromUtf8(m_view.printTitle), m_results->model()->lines());
-    });
+    connect(m_results, &ResultPanel::closeRequested, this, &QDialog::reject);
     connect(m_results, &ResultPanel::recordChosen, this, &ListWindow::open);
 }
 

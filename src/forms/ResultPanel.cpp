@@ -1,6 +1,7 @@
 #include "forms/ResultPanel.h"
 
 #include "archive/Text.h"
+#include "forms/ListReport.h"
 #include "platform/Context.h"
 #include "widgets/FieldBox.h"
 #include "widgets/Look.h"
@@ -43,7 +44,8 @@ QLabel* instruction(const QString& text, QWidget* parent)
 
 ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent)
     : QWidget(parent), m_ctx(ctx), m_model(new LineModel(this)), m_list(new QListView(this)),
-      m_find(new QLineEdit), m_findButton(new QPushButton(QStringLiteral("Trova"), this))
+      m_find(new QLineEdit), m_findButton(new QPushButton(QStringLiteral("Trova"), this)),
+      m_title(title)
 {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
@@ -88,6 +90,19 @@ ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent)
         QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
         this));
 
+    m_commands = new QHBoxLayout;
+    auto* close = look::dialogButton("btnChiudi", QStringLiteral("Chiudi"), this);
+    auto* print = look::dialogButton("btnStampa", QStringLiteral("Stampa"), this);
+    m_commands->addWidget(close);
+    m_commands->addStretch(1);
+    m_commands->addWidget(print);
+    v->addLayout(m_commands);
+    look::giveKey(m_findButton, QKeySequence(Qt::CTRL | Qt::Key_F));
+    look::giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(close, &QPushButton::clicked, this, &ResultPanel::closeRequested);
+    connect(print, &QPushButton::clicked, this,
+            [this] { printList(m_ctx, window(), m_title, m_model->lines()); });
+
     // Enter in the find field only moves to Trova, as it does in the card fields.
     connect(m_find, &QLineEdit::returnPressed, m_findButton, [this] { m_findButton->setFocus(); });
     connect(m_findButton, &QPushButton::clicked, this, &ResultPanel::find);
@@ -95,6 +110,19 @@ ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent)
         if (index.isValid())
             emit recordChosen(m_model->recordOf(index.row()));
     });
+}
+
+QLabel* ResultPanel::addCount()
+{
+    auto* count = new QLabel(this);
+    count->setObjectName(QStringLiteral("lblTrovate"));
+    count->setFont(look::verdana(10, true));
+    count->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
+    count->setAlignment(Qt::AlignCenter);
+    // In the stretch's place, between the two buttons.
+    delete m_commands->takeAt(1);
+    m_commands->insertWidget(1, count, 1);
+    return count;
 }
 
 void ResultPanel::reset()

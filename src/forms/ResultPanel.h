@@ -5,12 +5,14 @@
 #include <QWidget>
 
 struct Context;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
 
-// The lines a search found or a list holds, with Trova to find a line in them: the part the
-// search and the list windows share.
+// The lines a search found or a list holds, with Trova to find a line in them, their printout
+// and Chiudi: the part the search and the list windows share.
 class ResultPanel final : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +23,9 @@ public:
     QListView* list() const { return m_list; }
     QLineEdit* findField() const { return m_find; }
     QPushButton* findButton() const { return m_findButton; }
+
+    // The count of the lines between Chiudi and Stampa, for windows that show one.
+    QLabel* addCount();
 
     // A fresh start: no remembered find text, an empty find field.
     void reset();
@@ -33,6 +38,7 @@ public:
 signals:
     // A line was double-clicked (or Enter pressed on it): the record it was built from.
     void recordChosen(qint64 number);
+    void closeRequested();
 
 private:
     void select(int row);
@@ -42,5 +48,7 @@ private:
     QListView* m_list;
     QLineEdit* m_find;
     QPushButton* m_findButton;
+    QString m_title;
+    QHBoxLayout* m_commands = nullptr;
     QString m_remembered;
 };

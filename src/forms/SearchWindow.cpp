@@ -4,7 +4,6 @@
 #include "archive/RecordFile.h"
 #include "archive/Text.h"
 #include "forms/CardWindow.h"
-#include "forms/ListReport.h"
 #include "forms/ResultPanel.h"
 #include "widgets/Centre.h"
 #include "widgets/FieldBox.h"
@@ -145,25 +144,8 @@ QWidget* SearchWindow::buildResultPanel()
     v->setSpacing(8);
     m_results = new ResultPanel(m_ctx, QString::fromUtf8(m_view.printTitle), panel);
     v->addWidget(m_results, 1);
-    auto* bottom = new QHBoxLayout;
-    auto* close = look::dialogButton("btnChiudi", QStringLiteral("Chiudi"), panel);
-    m_found = new QLabel(panel);
-    m_found->setObjectName(QStringLiteral("lblTrovate"));
-    m_found->setFont(look::verdana(10, true));
-    m_found->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
-    m_found->setAlignment(Qt::AlignCenter);
-    auto* print = look::dialogButton("btnStampa", QStringLiteral("Stampa"), panel);
-    bottom->addWidget(close);
-    bottom->addWidget(m_found, 1);
-    bottom->addWidget(print);
-    v->addLayout(bottom);
-
-    look::giveKey(m_results->findButton(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    look::giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(print, &QPushButton::clicked, this, [this] {
-        printList(m_ctx, this, QString::fromUtf8(m_view.printTitle), m_results->model()->lines());
-    });
+    m_found = m_results->addCount();
+    connect(m_results, &ResultPanel::closeRequested, this, &QDialog::reject);
     connect(m_results, &ResultPanel::recordChosen, this, &SearchWindow::import);
     return panel;
 }
