@@ -3,6 +3,7 @@
 #include "customers/ClientePrintout.h"
 #include "customers/ClienteRecord.h"
 #include "customers/ClientiViews.h"
+#include "forms/AttachWindow.h"
 #include "forms/FieldKinds.h"
 #include "forms/Opens.h"
 #include "platform/Context.h"
@@ -118,7 +119,7 @@ const CardDescription& clientiCard()
             {
                 standard(Cmd::Nuovo),
                 standard(Cmd::Duplica),
-                standard(Cmd::Allega),
+                standard(Cmd::Allega).withAction(opens<TfrmAllegaCartella>("clienti")),
                 standard(Cmd::Salva),
                 standard(Cmd::Trova).withAction(opens<TfrmTrovaClienti>("clienti")),
                 standard(Cmd::Anteprima),

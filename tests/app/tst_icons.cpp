@@ -47,6 +47,7 @@ void TestIcons::namedPicturesArePresent_data()
     const QStringList icons = {"nuovo",
                                "duplica",
                                "allega",
+                               "cancella",
                                "salva",
                                "trova",
                                "anteprima",

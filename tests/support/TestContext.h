@@ -75,13 +75,15 @@ public:
 
 class ScriptedFileDialogs final : public FileDialogs {
 public:
-    QString openFile(QWidget*, const QString& title, const QString&) override
+    QString openFile(QWidget*, const QString& title, const QString& filter) override
     {
         titles.append(title);
+        filters.append(filter);
         return answers.isEmpty() ? QString() : answers.dequeue();
     }
-    QQueue<QString> answers;
+    QQueue<QString> answers; // the next paths chosen; a cancel when empty
     QStringList titles;
+    QStringList filters;
 };
 
 class RecordingSound final : public Sound {
