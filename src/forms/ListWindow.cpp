@@ -31,7 +31,7 @@ ListWindow::ListWindow(Context& ctx, QWidget* owner, const ListView& view)
     m_results = new ResultPanel(ctx, QString::fromUtf8(view.printTitle), panel);
     v->addWidget(m_results, 1);
     connect(m_results, &ResultPanel::closeRequested, this, &QDialog::reject);
-    connect(m_results, &ResultPanel::recordChosen, this, &ListWindow::open);
+    connect(m_results, &ResultPanel::recordChosen, this, &ListWindow::openRecord);
 }
 
 QString ListWindow::archivePath() const
@@ -64,7 +64,7 @@ void ListWindow::fill()
     m_results->model()->setLines(std::move(lines), std::move(records));
 }
 
-void ListWindow::open(qint64 number)
+void ListWindow::openRecord(qint64 number)
 {
     QByteArray record;
     try {

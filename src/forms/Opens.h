@@ -10,9 +10,12 @@ template <class W> CardAction opens(const char* routingWord = nullptr)
 {
     return [routingWord](CardWindow& card) {
         W window(card.context(), &card);
-        if constexpr (requires { window.setRoute(QString()); })
+        if constexpr (requires { window.setRoute(QString()); }) {
             if (routingWord)
                 window.setRoute(QLatin1String(routingWord));
+        } else {
+            Q_ASSERT(!routingWord);
+        }
         window.exec();
     };
 }
