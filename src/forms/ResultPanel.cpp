@@ -30,9 +30,10 @@ bool holds(const QString& line, const QString& lowered)
     return !lowered.isEmpty() && asciiLower(line).contains(lowered);
 }
 
-QLabel* instruction(const QString& text, QWidget* parent)
+QLabel* instruction(const char* name, const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
     l->setFont(look::verdana(9));
     l->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
     l->setWordWrap(true);
@@ -41,25 +42,32 @@ QLabel* instruction(const QString& text, QWidget* parent)
 
 } // namespace
 
-ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent)
+ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent,
+                         const ResultTexts& texts)
     : QWidget(parent), m_ctx(ctx), m_model(new LineModel(this)), m_list(new QListView(this)),
-      m_find(new QLineEdit), m_findButton(new QPushButton(QStringLiteral("Trova"), this))
+      m_find(new QLineEdit), m_findButton(new QPushButton(QStringLiteral("Trova"), this)),
+      m_emptyFind(texts.emptyFind)
 {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
-    auto* banner = look::titleBanner(title, this);
-    banner->setFont(look::verdana(16, true));
-    banner->setFixedHeight(44);
-    v->addWidget(banner);
-    v->addWidget(instruction(QStringLiteral("Immettere una o più parole consecutive presenti nella "
+    if (!title.isEmpty()) {
+        auto* banner = look::titleBanner(title, this);
+        banner->setFont(look::verdana(16, true));
+        banner->setFixedHeight(44);
+        v->addWidget(banner);
+    }
+    v->addWidget(instruction("lblRigo01",
+                             QStringLiteral("Immettere una o più parole consecutive presenti nella "
                                             "scheda in elenco da cercare e premere il pulsante "
                                             "Trova."),
                              this));
-    v->addWidget(instruction(QStringLiteral("Per spostarsi sulla voce successiva contenente la "
-                                            "stessa chiave di ricerca, fare di nuovo clic su "
-                                            "Trova."),
-                             this));
+    if (texts.repeatLine)
+        v->addWidget(instruction("lblRigo02",
+                                 QStringLiteral("Per spostarsi sulla voce successiva contenente "
+                                                "la stessa chiave di ricerca, fare di nuovo clic "
+                                                "su Trova."),
+                                 this));
     auto* row = new QHBoxLayout;
     row->addWidget(look::picture(QStringLiteral("imgTrova"), QStringLiteral(":/icons/trova.svg"),
                                  QSize(28, 28), this));
@@ -84,9 +92,8 @@ ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent)
     m_list->setModel(m_model);
     m_model->setItemSize(QSize(1600, QFontMetrics(courier).height() + 2));
     v->addWidget(m_list, 1);
-    v->addWidget(instruction(
-        QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-        this));
+    if (!texts.closingLine.isEmpty())
+        v->addWidget(instruction("lblRigo03", texts.closingLine, this));
 
     // Enter in the find field only moves to Trova, as it does in the card fields.
     connect(m_find, &QLineEdit::returnPressed, m_findButton, [this] { m_findButton->setFocus(); });
@@ -120,8 +127,9 @@ void ResultPanel::find()
 {
     const QStringList& lines = m_model->lines();
     if (lines.isEmpty()) {
-        m_ctx.messages.plain(
-            this, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        m_ctx.messages.show(
+            m_emptyFind, this,
+            QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
         return;
     }
     if (selectedRow() < 0)
