@@ -1,5 +1,6 @@
 #include "fleet/AllegaExcel.h"
 
+#include "archive/Cp1252.h"
 #include "archive/Decimal.h"
 #include "archive/Record.h"
 #include "archive/RecordFile.h"
@@ -252,11 +253,13 @@ void TfrmAllegaExcel::fill()
     try {
         RecordFile(file(), kCostoSchema.size()).scan([&](const char* record, qint64 index) {
             // A record without an amount is no cost.
-            if (record::text(record, amount).isEmpty())
+            const QByteArrayView stored = trimControls(record::rawText(record, amount));
+            if (stored.isEmpty())
                 return true;
-            lines.append(costLine(record));
+            const QString text = cp1252::decode(stored);
+            lines.append(costLine(record, text));
             records.push_back(index + 1);
-            sum.add(record::text(record, amount));
+            sum.add(text);
             return true;
         });
     } catch (const ArchiveError&) {

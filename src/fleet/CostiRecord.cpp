@@ -9,6 +9,10 @@ QString costFileName(qint64 vehicle)
 
 QString costLine(const char* record)
 {
-    return buildLine(kCostoLineHead, record) + QStringLiteral("  Costo: € ") +
-           record::text(record, kCostoSchema.at("txtImporto"));
+    return costLine(record, record::text(record, kCostoSchema.at("txtImporto")));
+}
+
+QString costLine(const char* record, const QString& amount)
+{
+    return buildLine(kCostoLineHead, record) + QStringLiteral("  Costo: € ") + amount;
 }

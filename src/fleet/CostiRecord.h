@@ -37,3 +37,5 @@ inline constexpr std::array<LinePiece, 8> kCostoLineHead{{
 }};
 
 QString costLine(const char* record);
+// The same with the amount already read, trimmed.
+QString costLine(const char* record, const QString& amount);
