@@ -211,10 +211,18 @@ QWidget* TfrmAllegaExcel::buildEntryPanel()
         look::pictureButton(QStringLiteral("impData"), QStringLiteral("calendario"), 30, area);
     look::giveKey(today, QKeySequence(Qt::CTRL | Qt::Key_D),
                   QStringLiteral("Scrive la data di oggi"));
-    grid->addWidget(today, 0, 2, Qt::AlignLeft);
-    grid->setColumnStretch(3, 1);
-    v->addWidget(area);
+    // The date picture right beside its field.
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setSpacing(6);
+    grid->removeWidget(m_fields[0]);
+    dateRow->addWidget(m_fields[0]);
+    dateRow->addWidget(today);
+    dateRow->addStretch(1);
+    grid->addLayout(dateRow, 0, 1);
+    grid->setColumnStretch(2, 1);
     v->addStretch(1);
+    v->addWidget(area);
+    v->addStretch(2);
 
     m_position = new QLabel(box);
     m_position->setObjectName(QStringLiteral("lblPosizione"));

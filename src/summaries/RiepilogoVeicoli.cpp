@@ -20,10 +20,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr FieldRef kPrice = kAutomezzoSchema.at("txtPrezzoAcq");
+constexpr std::u16string_view kPriceText = u"  Prezzo: € ";
 constexpr FieldRef kFlag = kAutomezzoSchema.at("chkDisponibile");
+
+// The most characters a line can hold: its columns and texts, then the price in full.
+constexpr int longestLine()
+{
+    int n = 0;
+    for (const LinePiece& p : kRiepilogoVeicoliLineHead)
+        n += p.literal ? int(std::char_traits<char>::length(p.literal)) : p.width;
+    return n + int(kPriceText.size()) + kPrice.capacity;
+}
 
 // How often the running total is painted while a long listing holds the window.
 constexpr qint64 kTotalEveryMs = 100;
@@ -43,8 +57,9 @@ std::optional<bool> forSale(const char* record)
 
 QString riepilogoVeicoliLine(const char* record)
 {
-    return buildLine(kRiepilogoVeicoliLineHead, record) + QStringLiteral("  Prezzo: € ") +
-           record::text(record, kPrice);
+    return buildLine(kRiepilogoVeicoliLineHead, record)
+        .append(QStringView(kPriceText))
+        .append(record::text(record, kPrice));
 }
 
 VehicleSummary::VehicleSummary(Context& ctx, QWidget* owner, const VehicleSummaryKind& kind)
@@ -65,9 +80,11 @@ VehicleSummary::VehicleSummary(Context& ctx, QWidget* owner, const VehicleSummar
     texts.closingLine.clear();
     texts.emptyFind = MessageKind::Information;
     m_results = new ResultPanel(ctx, QString::fromUtf8(kind.printTitle), box, texts);
-    // Wider lines than the search's, but no wider a list to scroll over.
-    m_results->model()->setItemSize(
-        QSize(1400, QFontMetrics(m_results->list()->font()).height() + 2));
+    // 1400 pixels to scroll over, or what the longest line takes in this font, so a price is
+    // never cut off at the right.
+    const QFontMetrics metrics(m_results->list()->font());
+    const int widest = metrics.horizontalAdvance(QString(longestLine(), u'0')) + 8;
+    m_results->model()->setItemSize(QSize(std::max(1400, widest), metrics.height() + 2));
     v->addWidget(m_results, 1);
 
     auto* infoRow = new QHBoxLayout;

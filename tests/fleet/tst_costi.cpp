@@ -130,6 +130,7 @@ private slots:
     void linesAndTotal_data();
     void linesAndTotal();
     void lineLayout();
+    void longestLineIsNotCut();
     void unreadableAmounts_data();
     void unreadableAmounts();
     void costFileUnreadable();
@@ -494,6 +495,22 @@ void TestCosti::lineLayout()
     // Each line keeps its own record, past the one without an amount.
     QCOMPARE(w->results()->model()->recordOf(1), 3);
     QCOMPARE(total(w.get()), QStringLiteral("€ 127,50"));
+}
+
+void TestCosti::longestLineIsNotCut()
+{
+    RecordBuilder full(kCostoSchema);
+    for (const FieldDef& f : kCostoFields)
+        full.text(f.name, QString(f.capacity, u'W'));
+    writeCosts({full.text("txtImporto", QString(15, u'9'))});
+    const auto w = openSheet();
+    QVERIFY(w);
+    QListView* list = w->results()->list();
+    const QString line = w->results()->model()->lines().value(0);
+    QVERIFY(line.endsWith(QString(15, u'9')));
+    QVERIFY(list->visualRect(list->model()->index(0, 0)).width() >=
+            list->fontMetrics().horizontalAdvance(line));
+    m_ctx->messages.take();
 }
 
 void TestCosti::unreadableAmounts_data()

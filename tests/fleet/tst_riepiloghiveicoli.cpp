@@ -56,6 +56,7 @@ private slots:
     void selection_data();
     void selection();
     void lineLayout();
+    void longestLineIsNotCut();
     void unreadablePrices_data();
     void unreadablePrices();
     void archiveUnreadable();
@@ -173,6 +174,22 @@ void TestRiepiloghiVeicoli::lineLayout()
              QStringList{QStringLiteral("Alfa Romeo Giulietta Sprint Ve") + "  Targa: AB123CD-RO" +
                          "  Immatr. 15/03/2019" + "  " + pad("Elettricità", 13) + "  " +
                          pad("Rossi Mario", 25) + "  Tel. +39 333 123456" + "  Prezzo: € 12500,5"});
+}
+
+void TestRiepiloghiVeicoli::longestLineIsNotCut()
+{
+    RecordBuilder full(kAutomezzoSchema);
+    for (const char* name : {"txtMarca", "txtModello", "txtTarga", "txtImmatricolazione",
+                             "txtAlimentazione", "txtConducente", "txtRecapito"})
+        full.text(name, QString(50, u'W'));
+    writeFleet({full.text("txtPrezzoAcq", QString(30, u'9')).yesNo("chkDisponibile", true)});
+    const auto w = open(true);
+    QVERIFY(w);
+    QListView* list = w->results()->list();
+    const QString line = w->results()->model()->lines().value(0);
+    QVERIFY(line.endsWith(QString(30, u'9')));
+    QVERIFY(list->visualRect(list->model()->index(0, 0)).width() >=
+            list->fontMetrics().horizontalAdvance(line));
 }
 
 void TestRiepiloghiVeicoli::unreadablePrices_data()
