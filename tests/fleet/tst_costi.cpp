@@ -141,6 +141,7 @@ private slots:
     void savedCostListedOnReopening();
     void modifyWarnings();
     void modifyEditsTheClickedLinesRecord();
+    void modifyOnAFileGone();
     void closeAsks_data();
     void closeAsks();
     void escapeFollowsTheCloseRule();
@@ -720,6 +721,20 @@ void TestCosti::modifyEditsTheClickedLinesRecord()
     QCOMPARE(file.mid(0, 122), costo(QStringLiteral("12,00")));
     QCOMPARE(file.mid(122, 122), costo(QStringLiteral("10,00")));
     QCOMPARE(m_ctx->messages.take(), (MessageLog{{Kind::Information, kSaved}}));
+}
+
+void TestCosti::modifyOnAFileGone()
+{
+    writeCosts({costo(QStringLiteral("10,00"))});
+    const auto w = openSheet();
+    QVERIFY(w);
+    // Another program replaced the file while the list was on screen.
+    QVERIFY(QFile::remove(w->file()));
+    QVERIFY(QDir(m_ctx->dir.path()).mkdir(costFileName(7)));
+    clickLine(w.get(), 0);
+    press(w.get(), "btnModifica");
+    QCOMPARE(m_ctx->messages.take(), (MessageLog{{Kind::Warning, kArchiveMessage}}));
+    QVERIFY(!entryShown(w.get()));
 }
 
 void TestCosti::closeAsks_data()
