@@ -149,6 +149,7 @@ private slots:
     void amountField();
     void enterCycleAndToday();
     void entryColours();
+    void fixedWindowWithoutButtons();
     void keysOfTheCommands_data();
     void keysOfTheCommands();
     void printsLinesAndTotal();
@@ -878,6 +879,15 @@ void TestCosti::entryColours()
                  focused ? QStringLiteral("#ffff00") : QStringLiteral("#f0f8ff"));
         QCOMPARE(border.name(), QStringLiteral("#87ceeb"));
     }
+}
+
+void TestCosti::fixedWindowWithoutButtons()
+{
+    const auto w = openSheet();
+    QVERIFY(w);
+    const Qt::WindowFlags asked = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    QCOMPARE(w->windowFlags(), asked);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
 }
 
 void TestCosti::keysOfTheCommands_data()
