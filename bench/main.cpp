@@ -1,13 +1,17 @@
 // rotavia-bench: figures of the program's hot paths, each as a ratio against a baseline measured
 // in the same run on the same data. Usage: rotavia-bench [--records N]
+#include "../tools/QuietDoors.h"
 #include "Generator.h"
 #include "archive/Record.h"
 #include "archive/RecordFile.h"
 #include "customers/ClienteLine.h"
 #include "customers/ClienteRecord.h"
 #include "customers/Clienti.h"
+#include "fleet/AllegaExcel.h"
+#include "fleet/CostiRecord.h"
 #include "forms/CardPrintout.h"
 #include "forms/ListReport.h"
+#include "forms/ResultPanel.h"
 #include "report/ReportRenderer.h"
 
 #include <QApplication>
@@ -16,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -85,6 +90,8 @@ double catRead(const QString& path)
 constexpr QByteArrayView kSurname("Rossi");
 
 } // namespace
+
+void benchCostSheet();
 
 int main(int argc, char* argv[])
 {
@@ -204,5 +211,53 @@ int main(int argc, char* argv[])
     std::printf("one durable save of a customer: %.2fx (%.3f ms vs %.3f ms for a write left to "
                 "the cache)\n",
                 durable / cached, durable / saves, cached / saves);
+    benchCostSheet();
     return total > 0 ? 0 : 1;
+}
+
+// The cost sheet of a vehicle with 10 000 costs: opening it fills the list and the exact total.
+void benchCostSheet()
+{
+    manual::QuietContext quiet;
+    const QStringList reasons = {"Tagliando",
+                                 "Cambio olio e filtri",
+                                 "Gomme invernali",
+                                 "Revisione",
+                                 "Carrozzeria: paraurti anteriore",
+                                 "Lavaggio"};
+    const QStringList people = {"Rossi Mario", "Autosalone", "Bianchi Luca", "Verdi Anna"};
+    const int costs = 10000;
+    QByteArray file;
+    QByteArray rec(kCostoSchema.size(), '\0');
+    for (int i = 0; i < costs; ++i) {
+        const auto set = [&](const char* name, const QString& value) {
+            record::setText(rec.data(), kCostoSchema.ref(name), value);
+        };
+        set("txtData", QDate(2020, 1, 1).addDays(i % 2000).toString(QStringLiteral("dd/MM/yyyy")));
+        set("txtCausale", reasons[i % reasons.size()]);
+        set("txtPagatore", people[i % people.size()]);
+        set("txtBeneficiario", people[(i + 1) % people.size()]);
+        set("txtImporto",
+            QStringLiteral("%1,%2").arg(10 + i % 990).arg(i % 100, 2, 10, QChar(u'0')));
+        file += rec;
+    }
+    const QString path = quiet.context.path(costFileName(1));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+        qFatal("cannot write %s", qPrintable(path));
+    out.close();
+
+    const QString title = QStringLiteral("Fiat Panda con targa AB123CD");
+    const auto open = [&](qint64 vehicle) {
+        return best([&] {
+            TfrmAllegaExcel sheet(quiet.context, nullptr, vehicle, title);
+            sheet.show();
+            if (sheet.results()->model()->rowCount() != (vehicle == 1 ? costs : 0))
+                qFatal("the cost sheet did not list its costs");
+        });
+    };
+    const double full = open(1);
+    const double empty = open(2);
+    report("cost sheet opened over 10000 costs", full, plainRead(path), "plain read");
+    report("cost sheet opened over 10000 costs", full, empty, "the same sheet without costs");
 }

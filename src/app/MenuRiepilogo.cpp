@@ -2,6 +2,8 @@
 
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
+#include "summaries/VeicoliDisponibili.h"
+#include "summaries/VeicoliVenduti.h"
 #include "widgets/FieldBox.h"
 
 #include <QCloseEvent>
@@ -117,9 +119,34 @@ bool TfrmMenuRiepilogo::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-void TfrmMenuRiepilogo::openSummary(const char*)
+namespace {
+
+// A summary shown modally over the menu and destroyed when it closes.
+template <class W> void showSummary(Context& ctx, QWidget* menu)
 {
-    // The summaries hide the waiting line when they close; until they exist, it goes at once.
+    W summary(ctx, menu);
+    summary.exec();
+}
+
+} // namespace
+
+void TfrmMenuRiepilogo::openSummary(const char* which)
+{
+    const QLatin1String button(which);
+    if (button == QLatin1String("btnDisponibili") || button == QLatin1String("btnVenduti")) {
+        // Also when the button was pressed from the keyboard, the line is there before the
+        // listing holds the window.
+        m_wait->setVisible(true);
+        m_wait->parentWidget()->layout()->activate();
+        m_wait->repaint();
+        if (button == QLatin1String("btnDisponibili"))
+            showSummary<TfrmVeicoliDisponibili>(m_ctx, this);
+        else
+            showSummary<TfrmVeicoliVenduti>(m_ctx, this);
+        m_wait->setVisible(false);
+        return;
+    }
+    // The article inventory is not in this version yet: the line goes at once.
     m_wait->setVisible(false);
     m_ctx.messages.information(
         this, QStringLiteral("Questa funzione sarà disponibile in una prossima versione di "

@@ -31,9 +31,10 @@ bool holds(const QString& line, const QString& lowered)
     return !lowered.isEmpty() && asciiLower(line).contains(lowered);
 }
 
-QLabel* instruction(const QString& text, QWidget* parent)
+QLabel* instruction(const char* name, const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
     l->setFont(look::verdana(9));
     l->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
     l->setWordWrap(true);
@@ -42,26 +43,32 @@ QLabel* instruction(const QString& text, QWidget* parent)
 
 } // namespace
 
-ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent)
+ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent,
+                         const ResultTexts& texts)
     : QWidget(parent), m_ctx(ctx), m_model(new LineModel(this)), m_list(new QListView(this)),
       m_find(new QLineEdit), m_findButton(new QPushButton(QStringLiteral("Trova"), this)),
-      m_title(title)
+      m_title(title), m_emptyFind(texts.emptyFind)
 {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
-    auto* banner = look::titleBanner(title, this);
-    banner->setFont(look::verdana(16, true));
-    banner->setFixedHeight(44);
-    v->addWidget(banner);
-    v->addWidget(instruction(QStringLiteral("Immettere una o più parole consecutive presenti nella "
+    if (!title.isEmpty()) {
+        auto* banner = look::titleBanner(title, this);
+        banner->setFont(look::verdana(16, true));
+        banner->setFixedHeight(44);
+        v->addWidget(banner);
+    }
+    v->addWidget(instruction("lblRigo01",
+                             QStringLiteral("Immettere una o più parole consecutive presenti nella "
                                             "scheda in elenco da cercare e premere il pulsante "
                                             "Trova."),
                              this));
-    v->addWidget(instruction(QStringLiteral("Per spostarsi sulla voce successiva contenente la "
-                                            "stessa chiave di ricerca, fare di nuovo clic su "
-                                            "Trova."),
-                             this));
+    if (texts.repeatLine)
+        v->addWidget(instruction("lblRigo02",
+                                 QStringLiteral("Per spostarsi sulla voce successiva contenente "
+                                                "la stessa chiave di ricerca, fare di nuovo clic "
+                                                "su Trova."),
+                                 this));
     auto* row = new QHBoxLayout;
     row->addWidget(look::picture(QStringLiteral("imgTrova"), QStringLiteral(":/icons/trova.svg"),
                                  QSize(28, 28), this));
@@ -86,22 +93,23 @@ ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent)
     m_list->setModel(m_model);
     m_model->setItemSize(QSize(1600, QFontMetrics(courier).height() + 2));
     v->addWidget(m_list, 1);
-    v->addWidget(instruction(
-        QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-        this));
+    if (!texts.closingLine.isEmpty())
+        v->addWidget(instruction("lblRigo03", texts.closingLine, this));
 
-    m_commands = new QHBoxLayout;
-    auto* close = look::dialogButton("btnChiudi", QStringLiteral("Chiudi"), this);
-    auto* print = look::dialogButton("btnStampa", QStringLiteral("Stampa"), this);
-    m_commands->addWidget(close);
-    m_commands->addStretch(1);
-    m_commands->addWidget(print);
-    v->addLayout(m_commands);
     look::giveKey(m_findButton, QKeySequence(Qt::CTRL | Qt::Key_F));
-    look::giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(close, &QPushButton::clicked, this, &ResultPanel::closeRequested);
-    connect(print, &QPushButton::clicked, this,
-            [this] { printList(m_ctx, window(), m_title, m_model->lines()); });
+    if (texts.commands) {
+        m_commands = new QHBoxLayout;
+        auto* close = look::dialogButton("btnChiudi", QStringLiteral("Chiudi"), this);
+        auto* print = look::dialogButton("btnStampa", QStringLiteral("Stampa"), this);
+        m_commands->addWidget(close);
+        m_commands->addStretch(1);
+        m_commands->addWidget(print);
+        v->addLayout(m_commands);
+        look::giveKey(print, QKeySequence(Qt::CTRL | Qt::Key_P));
+        connect(close, &QPushButton::clicked, this, &ResultPanel::closeRequested);
+        connect(print, &QPushButton::clicked, this,
+                [this] { printList(m_ctx, window(), m_title, m_model->lines()); });
+    }
 
     // Enter in the find field only moves to Trova, as it does in the card fields.
     connect(m_find, &QLineEdit::returnPressed, m_findButton, [this] { m_findButton->setFocus(); });
@@ -114,6 +122,7 @@ ResultPanel::ResultPanel(Context& ctx, const QString& title, QWidget* parent)
 
 QLabel* ResultPanel::addCount()
 {
+    Q_ASSERT(m_commands);
     auto* count = new QLabel(this);
     count->setObjectName(QStringLiteral("lblTrovate"));
     count->setFont(look::verdana(10, true));
@@ -148,8 +157,9 @@ void ResultPanel::find()
 {
     const QStringList& lines = m_model->lines();
     if (lines.isEmpty()) {
-        m_ctx.messages.plain(
-            this, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        m_ctx.messages.show(
+            m_emptyFind, this,
+            QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
         return;
     }
     if (selectedRow() < 0)

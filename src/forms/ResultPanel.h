@@ -1,23 +1,38 @@
 #pragma once
 
 #include "forms/LineModel.h"
+#include "platform/Context.h"
 
 #include <QWidget>
 
-struct Context;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
 
+// What sets one list apart from another: its instructions and the box that says Trova has no
+// lines to look in.
+struct ResultTexts {
+    // "Per spostarsi sulla voce successiva...": Trova pressed again moves on.
+    bool repeatLine = true;
+    // Under the list: what a line is for; none when empty.
+    QString closingLine =
+        QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    MessageKind emptyFind = MessageKind::Plain;
+    // Chiudi and Stampa under the list, for windows that have no commands of their own there.
+    bool commands = true;
+};
+
 // The lines a search found or a list holds, with Trova to find a line in them, their printout
 // and Chiudi: the part the search and the list windows share.
 class ResultPanel final : public QWidget {
     Q_OBJECT
 public:
-    // Under a wide banner that names the list, as its printout does.
-    ResultPanel(Context& ctx, const QString& title, QWidget* parent = nullptr);
+    // Under a wide banner that names the list, as its printout does; no banner for an empty
+    // title.
+    ResultPanel(Context& ctx, const QString& title, QWidget* parent = nullptr,
+                const ResultTexts& texts = {});
 
     LineModel* model() const { return m_model; }
     QListView* list() const { return m_list; }
@@ -51,4 +66,5 @@ private:
     QString m_title;
     QHBoxLayout* m_commands = nullptr;
     QString m_remembered;
+    MessageKind m_emptyFind;
 };

@@ -183,9 +183,9 @@ void TestApplication::inventoryMenuReturnsAndShowsWaitingLine()
     type->setText(QStringLiteral("Pneumatici"));
     auto* wait = in<QLabel>(menu, "lblAttendere");
     QVERIFY(wait->isHidden());
-    QTest::mousePress(in<QPushButton>(menu, "btnVenduti"), Qt::LeftButton);
+    QTest::mousePress(in<QPushButton>(menu, "btnVisualizza"), Qt::LeftButton);
     QVERIFY(!wait->isHidden());
-    QTest::mouseRelease(in<QPushButton>(menu, "btnVenduti"), Qt::LeftButton);
+    QTest::mouseRelease(in<QPushButton>(menu, "btnVisualizza"), Qt::LeftButton);
     QVERIFY(wait->isHidden());
     QCOMPARE(m_ctx->messages.take(),
              (MessageLog{{RecordedMessage::Information,

@@ -1,0 +1,32 @@
+#include "summaries/Totale.h"
+
+#include "archive/Text.h"
+
+bool AmountSum::add(QStringView text)
+{
+    const auto amount = Decimal::parse(trimControls(text));
+    const auto sum = amount ? m_total.plus(*amount) : std::nullopt;
+    if (!sum) {
+        ++m_unreadable;
+        return false;
+    }
+    m_total = *sum;
+    return true;
+}
+
+QString AmountSum::written(int decimals) const
+{
+    return QStringLiteral("€ ") + normalizeAmount(m_total.rounded(decimals).toString(), decimals);
+}
+
+QString unreadableWarning(qint64 count)
+{
+    if (count <= 0)
+        return {};
+    if (count == 1)
+        return QStringLiteral(
+            "Attenzione: 1 scheda contiene un valore non leggibile, escluso dal totale.");
+    return QStringLiteral("Attenzione: %1 schede contengono valori non leggibili, esclusi dal "
+                          "totale.")
+        .arg(count);
+}
