@@ -7,9 +7,9 @@ FoundLines findLines(const RecordFile& file, const Criteria& criteria,
                      std::span<const LinePiece> line)
 {
     FoundLines found;
-    std::vector<FieldRef> hot = criteria.fields();
-    for (const FieldRef& f : lineFields(line))
-        hot.push_back(f);
+    // Fetched ahead: what every record is tested on, or, with no criterion, what every line
+    // is built from. A line for one record in many fetches its own fields when it is built.
+    const std::vector<FieldRef> hot = criteria.count() > 0 ? criteria.fields() : lineFields(line);
     file.scan(
         [&](const char* record, qint64 index) {
             if (criteria.matches(record)) {
