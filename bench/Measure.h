@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <functional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // The best of a few runs, in milliseconds.
 inline double best(const std::function<void()>& run, int times = 5)
 {
@@ -44,4 +47,16 @@ inline double plainRead(const QString& path)
         if (sum == 42)
             std::puts("");
     });
+}
+
+// Writes the file through to the disk and drops it from the system's cache, as a restart
+// would: the next read fetches it from the disk. Where the system cannot, it stays cached.
+inline void dropFromCache(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
 }

@@ -29,6 +29,33 @@ Criteria customerCriteria(const char* name, const QString& typed)
     return criteria;
 }
 
+// The best of ten runs of a search; the lines of the run before are freed outside the time.
+double bestSearch(const std::function<FoundLines()>& search, FoundLines& found)
+{
+    double ms = 1e300;
+    for (int i = 0; i < 10; ++i) {
+        found = {};
+        QElapsedTimer t;
+        t.start();
+        found = search();
+        ms = std::min(ms, double(t.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+// The archive copied with one write per record, unbuffered, as appends write it.
+void copyRecordByRecord(const QString& from, const QString& to, int size)
+{
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        qFatal("cannot write %s", qPrintable(to));
+    RecordFile(from, size).scan([&](const char* record, qint64) {
+        if (out.write(record, size) != size)
+            qFatal("cannot write %s", qPrintable(to));
+        return true;
+    });
+}
+
 void sameLines(const FoundLines& ours, const FoundLines& theirs, const char* what)
 {
     if (ours.lines != theirs.lines || ours.records != theirs.records)
@@ -74,28 +101,42 @@ private:
 void benchSearches(const QString& customers, const QString& folder, double plainReadMs)
 {
     const SearchView& view = trovaClientiView();
-    const SqliteCustomers sqlite(folder + QStringLiteral("/clienti.sqlite"), customers, view.line);
-    const RecordFile file(customers, view.source.schema->size());
+    const QString database = folder + QStringLiteral("/clienti.sqlite");
+    const SqliteCustomers sqlite(database, customers, view.line);
+    // Read back from the disk by its own first query, as the archive by the program's scan.
+    dropFromCache(database);
+    sqlite.search();
 
     FoundLines ours;
     FoundLines theirs;
     const Criteria name = customerCriteria("txtCliente", QStringLiteral("rossi"));
-    const double search = best([&] { ours = findLines(file, name, view.line); });
-    const double query = best([&] { theirs = sqlite.search("rossi"); });
-    sameLines(ours, theirs, "one criterion");
-    const QByteArray one =
-        figure(QStringLiteral("search, one criterion, %1 lines").arg(ours.lines.size()));
-    report(one.constData(), search, query, "SQLite lower(cliente) LIKE '%rossi%'");
-    report(one.constData(), search, plainReadMs, "plain read");
-
+    const double query = bestSearch([&] { return sqlite.search("rossi"); }, theirs);
     const Criteria blank = customerCriteria("", QString());
-    const double every = best([&] { ours = findLines(file, blank, view.line); });
-    const double table = best([&] { theirs = sqlite.search(); });
-    sameLines(ours, theirs, "every line");
-    const QByteArray all =
-        figure(QStringLiteral("search, all criteria blank, %1 lines built").arg(ours.lines.size()));
-    report(all.constData(), every, table, "SQLite query without WHERE");
-    report(all.constData(), every, plainReadMs, "plain read");
+    const double table = bestSearch([&] { return sqlite.search(); }, theirs);
+
+    // The archive as read back from the disk, then a copy written record by record as the
+    // program's appends write it: the system keeps that one in small pieces, and each costs
+    // the scan's mapping a page-table entry to make and to undo.
+    const QString appended = folder + QStringLiteral("/ClientiAggiunti.pro");
+    copyRecordByRecord(customers, appended, view.source.schema->size());
+    for (const auto& [path, how] :
+         {std::pair{customers, ""}, std::pair{appended, ", archive cached as appended"}}) {
+        const RecordFile file(path, view.source.schema->size());
+        const double search = bestSearch([&] { return findLines(file, name, view.line); }, ours);
+        sameLines(ours, sqlite.search("rossi"), "one criterion");
+        const QByteArray one = figure(
+            QStringLiteral("search, one criterion%1, %2 lines").arg(how).arg(ours.lines.size()));
+        report(one.constData(), search, query, "SQLite lower(cliente) LIKE '%rossi%'");
+        report(one.constData(), search, plainReadMs, "plain read");
+
+        const double every = bestSearch([&] { return findLines(file, blank, view.line); }, ours);
+        sameLines(ours, sqlite.search(), "every line");
+        const QByteArray all = figure(QStringLiteral("search, all criteria blank%1, %2 lines built")
+                                          .arg(how)
+                                          .arg(ours.lines.size()));
+        report(all.constData(), every, table, "SQLite query without WHERE");
+        report(all.constData(), every, plainReadMs, "plain read");
+    }
 }
 
 void benchDoubleClick(const QString& customers)

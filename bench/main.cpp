@@ -68,6 +68,10 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString customers = dir.filePath(QStringLiteral("Clienti.pro"));
     generateCustomers(customers, records);
+    // As after a restart, the archive is on the disk and the program's first scan reads it
+    // back, as the first search of the day does.
+    dropFromCache(customers);
+    RecordFile(customers, kClienteSchema.size()).scan([](const char*, qint64) { return true; });
 
     const double read = plainRead(customers);
     qsizetype total = 0;
