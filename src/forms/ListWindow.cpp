@@ -51,7 +51,7 @@ ListWindow::ListWindow(Context& ctx, QWidget* owner, const ListView& view)
     connect(print, &QPushButton::clicked, this, [this] {
         printList(m_ctx, this, QString::fromUtf8(m_view.printTitle), m_results->model()->lines());
     });
-    connect(m_results, &ResultPanel::recordChosen, this, &ListWindow::open);
+    connect(m_results, &ResultPanel::recordChosen, this, &ListWindow::openRecord);
 }
 
 QString ListWindow::archivePath() const
@@ -84,7 +84,7 @@ void ListWindow::fill()
     m_results->model()->setLines(std::move(lines), std::move(records));
 }
 
-void ListWindow::open(qint64 number)
+void ListWindow::openRecord(qint64 number)
 {
     QByteArray record;
     try {

@@ -21,7 +21,7 @@ protected:
 
 private:
     void fill();
-    void open(qint64 number);
+    void openRecord(qint64 number);
     QString archivePath() const;
 
     Context& m_ctx;
