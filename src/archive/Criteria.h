@@ -31,11 +31,11 @@ public:
     // The fields the criteria read, for a scan to fetch ahead.
     std::vector<FieldRef> fields() const;
 
+private:
     // Whether the needle, lower-cased and not empty, occurs in the stored bytes lower-cased;
     // the stored bytes are read where they are, never copied.
     static bool containsFolded(QByteArrayView stored, const QByteArray& needle);
 
-private:
     struct Needle {
         FieldRef field;
         QByteArray bytes; // lower-cased Windows-1252
