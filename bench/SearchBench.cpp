@@ -182,8 +182,9 @@ void benchResultList(const QString& customers)
     const SearchView& view = trovaClientiView();
     const FoundLines every = findLines(RecordFile(customers, view.source.schema->size()),
                                        customerCriteria("", QString()), view.line);
-    const FoundLines few{every.lines.first(100),
-                         std::vector<qint64>(every.records.begin(), every.records.begin() + 100)};
+    const qsizetype some = std::min<qsizetype>(100, every.lines.size());
+    const FoundLines few{every.lines.first(some),
+                         std::vector<qint64>(every.records.begin(), every.records.begin() + some)};
 
     manual::QuietContext doors;
     ResultPanel panel(doors.context);
