@@ -2,6 +2,8 @@
 // in the same run on the same data. Usage: rotavia-bench [--records N]
 #include "../tools/QuietDoors.h"
 #include "Generator.h"
+#include "Measure.h"
+#include "SearchBench.h"
 #include "archive/Record.h"
 #include "archive/RecordFile.h"
 #include "customers/ClienteLine.h"
@@ -29,25 +31,6 @@
 
 namespace {
 
-// The best of a few runs, in milliseconds.
-double best(const std::function<void()>& run, int times = 5)
-{
-    double ms = 1e300;
-    for (int i = 0; i < times; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        ms = std::min(ms, double(t.nsecsElapsed()) / 1e6);
-    }
-    return ms;
-}
-
-void report(const char* figure, double ms, double baseMs, const char* baseline)
-{
-    std::printf("%s: %.2fx (%.1f ms vs %.1f ms %s)\n", figure, ms / baseMs, ms, baseMs, baseline);
-    std::fflush(stdout);
-}
-
 // Writing the same number of bytes to a file, the least a document of that size costs.
 double plainWrite(const QString& path, qint64 size)
 {
@@ -56,22 +39,6 @@ double plainWrite(const QString& path, qint64 size)
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != size)
             qFatal("cannot write %s", qPrintable(path));
-    });
-}
-
-// A plain sequential read of the whole file into a 128 KiB buffer.
-double plainRead(const QString& path)
-{
-    return best([&] {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(path));
-        static char buffer[128 * 1024];
-        qint64 sum = 0;
-        for (qint64 got; (got = f.read(buffer, sizeof buffer)) > 0;)
-            sum += buffer[got - 1];
-        if (sum == 42)
-            std::puts("");
     });
 }
 
@@ -108,6 +75,10 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString customers = dir.filePath(QStringLiteral("Clienti.pro"));
     generateCustomers(customers, records);
+    // As after a restart, the archive is on the disk and the program's first scan reads it
+    // back, as the first search of the day does.
+    dropFromCache(customers);
+    RecordFile(customers, kClienteSchema.size()).scan([](const char*, qint64) { return true; });
 
     const double read = plainRead(customers);
     qsizetype total = 0;
@@ -141,6 +112,10 @@ int main(int argc, char* argv[])
     const QByteArray searchFigure =
         QStringLiteral("customer scan matching a surname, %1 lines").arg(found).toUtf8();
     report(searchFigure.constData(), search, read, "plain read");
+
+    benchSearches(customers, dir.path(), read);
+    benchDoubleClick(customers);
+    benchResultList(customers);
 
     // The customer card as PDF, filled from the first record.
     const QByteArray first = RecordFile(customers, kClienteSchema.size()).read(0);

@@ -4,8 +4,9 @@ install_deps() {
         gstreamer1.0-plugins-good qt6-translations-l10n ninja-build cmake g++ fonts-liberation
         fonts-dejavu-core)
     if [ "$1" = test ]; then
+        # libsqlite3-dev: the benchmark's yardstick, never linked into the program.
         wanted+=(poppler-utils xvfb xdotool imagemagick ccache clang-format clang-tidy clang-14
-            libclang-rt-14-dev)
+            libclang-rt-14-dev libsqlite3-dev)
     fi
     local missing=()
     for p in "${wanted[@]}"; do

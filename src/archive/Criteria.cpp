@@ -1,44 +1,53 @@
 #include "archive/Criteria.h"
 
 #include "archive/Cp1252.h"
-#include "archive/Record.h"
 #include "archive/Text.h"
 
-#include <algorithm>
+#include <array>
 
 namespace {
 
-bool containsFolded(QByteArrayView haystack, const QByteArray& needle)
-{
-    if (needle.size() > haystack.size())
-        return false;
-    const auto equal = [](char a, char b) {
-        return foldAscii(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-    };
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), equal) !=
-           haystack.end();
-}
+// foldAscii as a table: one load per stored byte in the search's inner loop.
+constexpr std::array<unsigned char, 256> kFolded = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = foldAscii(static_cast<unsigned char>(c));
+    return table;
+}();
 
 } // namespace
+
+bool Criteria::containsFolded(QByteArrayView stored, const QByteArray& needle)
+{
+    const auto* h = reinterpret_cast<const unsigned char*>(stored.data());
+    const auto* n = reinterpret_cast<const unsigned char*>(needle.constData());
+    const qsizetype size = needle.size();
+    const unsigned char first = n[0];
+    // Only where the first byte agrees is the rest compared.
+    for (qsizetype at = 0, last = stored.size() - size; at <= last; ++at) {
+        if (kFolded[h[at]] != first)
+            continue;
+        qsizetype k = 1;
+        while (k < size && kFolded[h[at + k]] == n[k])
+            ++k;
+        if (k == size)
+            return true;
+    }
+    return false;
+}
 
 void Criteria::add(FieldRef field, QStringView typed)
 {
     if (trimControls(typed).isEmpty())
         return;
-    Needle n{field, cp1252::encode(typed), false};
+    QByteArray bytes = cp1252::encode(typed);
     // The encoder writes "?" for what the set cannot hold: such a criterion must not match
     // every stored "?".
-    n.impossible = cp1252::decode(n.bytes) != typed;
-    for (char& c : n.bytes)
+    if (cp1252::decode(bytes) != typed)
+        m_impossible = true;
+    for (char& c : bytes)
         c = static_cast<char>(foldAscii(static_cast<unsigned char>(c)));
-    m_needles.push_back(std::move(n));
-}
-
-bool Criteria::matches(const char* record) const
-{
-    return std::all_of(m_needles.begin(), m_needles.end(), [record](const Needle& n) {
-        return !n.impossible && containsFolded(record::rawText(record, n.field), n.bytes);
-    });
+    m_needles.push_back({field, std::move(bytes)});
 }
 
 std::vector<FieldRef> Criteria::fields() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/Record.h"
 #include "archive/RecordSchema.h"
 
 #include <QByteArray>
@@ -18,21 +19,34 @@ public:
 
     // The criteria that are not blank.
     int count() const { return int(m_needles.size()); }
-    bool matches(const char* record) const;
+    bool matches(const char* record) const
+    {
+        if (m_impossible)
+            return false;
+        for (const Needle& n : m_needles)
+            if (!containsFolded(record::rawText(record, n.field), n.bytes))
+                return false;
+        return true;
+    }
     // The fields the criteria read, for a scan to fetch ahead.
     std::vector<FieldRef> fields() const;
 
 private:
+    // Whether the needle, lower-cased and not empty, occurs in the stored bytes lower-cased;
+    // the stored bytes are read where they are, never copied.
+    static bool containsFolded(QByteArrayView stored, const QByteArray& needle);
+
     struct Needle {
         FieldRef field;
         QByteArray bytes; // lower-cased Windows-1252
-        bool impossible = false;
     };
     std::vector<Needle> m_needles;
+    // A criterion holds a character no stored text can hold.
+    bool m_impossible = false;
 };
 
 // ASCII lower case of one byte; every other byte as it is.
-inline unsigned char foldAscii(unsigned char c)
+constexpr unsigned char foldAscii(unsigned char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }

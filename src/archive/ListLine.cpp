@@ -5,6 +5,25 @@
 #include "archive/Text.h"
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// cp1252::toUnicode as a table: one load per byte of every line built.
+constexpr std::array<char16_t, 256> kUnicode = [] {
+    std::array<char16_t, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = b >= 0x80 && b < 0xA0 ? cp1252::kHigh[b - 0x80] : char16_t(b);
+    return table;
+}();
+
+void decode(QByteArrayView bytes, char16_t* out)
+{
+    for (const char b : bytes)
+        *out++ = kUnicode[static_cast<unsigned char>(b)];
+}
+
+} // namespace
 
 QString column(QStringView text, int n)
 {
@@ -22,11 +41,8 @@ LineBuilder& LineBuilder::column(QByteArrayView stored, int n)
     const qsizetype width = std::min<qsizetype>(n, kCapacity - m_size);
     if (t.size() > width)
         t = t.first(width);
-    qsizetype i = 0;
-    for (; i < t.size(); ++i)
-        m_chars[m_size + i] = cp1252::toUnicode(static_cast<unsigned char>(t[i]));
-    for (; i < width; ++i)
-        m_chars[m_size + i] = u' ';
+    decode(t, m_chars + m_size);
+    std::fill(m_chars + m_size + t.size(), m_chars + m_size + width, u' ');
     m_size += width;
     return *this;
 }
@@ -48,8 +64,7 @@ LineBuilder& LineBuilder::text(QByteArrayView stored)
     QByteArrayView t = trimControls(stored);
     if (t.size() > kCapacity - m_size)
         t = t.first(kCapacity - m_size);
-    for (qsizetype i = 0; i < t.size(); ++i)
-        m_chars[m_size + i] = cp1252::toUnicode(static_cast<unsigned char>(t[i]));
+    decode(t, m_chars + m_size);
     m_size += t.size();
     return *this;
 }

@@ -3,17 +3,9 @@
 #include "archive/Cp1252.h"
 #include "archive/Text.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace record {
-
-QByteArrayView rawText(const char* record, FieldRef field)
-{
-    const int length =
-        std::min<int>(static_cast<unsigned char>(record[field.offset]), field.capacity);
-    return QByteArrayView(record + field.offset + 1, length);
-}
 
 QString text(const char* record, FieldRef field)
 {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 const QString kArchiveMessage =
     QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") +
@@ -135,11 +136,16 @@ namespace {
 // How many records ahead the hot fields are fetched.
 constexpr qint64 kPrefetchDistance = 16;
 
-void prefetch(const char* record, std::span<const FieldRef> hot)
+// Where in a record the cache lines of the hot fields start, and its last byte, which the scan
+// reads first.
+std::vector<int> prefetchOffsets(std::span<const FieldRef> hot, int size)
 {
+    std::vector<int> offsets;
     for (const FieldRef& f : hot)
         for (int at = f.offset; at <= f.offset + f.capacity; at += 64)
-            __builtin_prefetch(record + at);
+            offsets.push_back(at);
+    offsets.push_back(size - 1);
+    return offsets;
 }
 
 } // namespace
@@ -152,6 +158,7 @@ void RecordFile::scan(const Visitor& visit, std::span<const FieldRef> hot) const
         throw ArchiveError("archive locked");
     const qint64 total = checkedCount(file.size(), m_size);
     const qint64 perWindow = std::max<qint64>(1, kScanWindow / m_size);
+    const std::vector<int> ahead = prefetchOffsets(hot, m_size);
     for (qint64 first = 0; first < total; first += perWindow) {
         const qint64 n = std::min(perWindow, total - first);
         // Programs that ignore the lock can still shrink the file: a window past its end
@@ -168,8 +175,11 @@ void RecordFile::scan(const Visitor& visit, std::span<const FieldRef> hot) const
             populateMapping(map, n * m_size);
             const char* at = reinterpret_cast<const char*>(map);
             for (qint64 i = 0; i < n && goOn && !shrank; ++i) {
-                if (!hot.empty() && i + kPrefetchDistance < n)
-                    prefetch(at + (i + kPrefetchDistance) * m_size, hot);
+                // In the loop itself: GCC drops a prefetch left in a function of its own,
+                // which it takes for one without effect.
+                if (i + kPrefetchDistance < n)
+                    for (const int offset : ahead)
+                        __builtin_prefetch(at + (i + kPrefetchDistance) * m_size + offset);
                 // A record read as zeros after a shrink is not handed on.
                 const char* record = at + i * m_size;
                 volatile char touch = record[m_size - 1];

@@ -10,16 +10,6 @@ QString trimControls(QStringView text)
     return text.mid(b, e - b).toString();
 }
 
-QByteArrayView trimControls(QByteArrayView bytes)
-{
-    qsizetype b = 0, e = bytes.size();
-    while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
-        ++b;
-    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
-        --e;
-    return bytes.sliced(b, e - b);
-}
-
 QString asciiUpper(QStringView text)
 {
     QString out = text.toString();

@@ -15,7 +15,16 @@ QString asciiUpper(QStringView text);
 
 // Removes leading and trailing characters with a code of 32 or less.
 QString trimControls(QStringView text);
-QByteArrayView trimControls(QByteArrayView bytes);
+// Inline: a scan trims every column of every line it builds.
+inline QByteArrayView trimControls(QByteArrayView bytes)
+{
+    qsizetype b = 0, e = bytes.size();
+    while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
+        --e;
+    return bytes.sliced(b, e - b);
+}
 
 // Lengths count characters, not UTF-16 units: a surrogate pair (an emoji, say) is one.
 qsizetype characterCount(QStringView text);

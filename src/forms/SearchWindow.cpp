@@ -2,6 +2,7 @@
 
 #include "archive/Criteria.h"
 #include "archive/RecordFile.h"
+#include "archive/Search.h"
 #include "archive/Text.h"
 #include "forms/CardWindow.h"
 #include "forms/ResultPanel.h"
@@ -187,31 +188,19 @@ void SearchWindow::search()
     m_count->setText(QString::number(criteria.count()));
     m_wait->show();
     m_wait->repaint();
-    QStringList lines;
-    std::vector<qint64> records;
+    FoundLines found;
     try {
-        std::vector<FieldRef> hot = criteria.fields();
-        for (const FieldRef& f : lineFields(m_view.line))
-            hot.push_back(f);
-        RecordFile(archivePath(), m_view.source.schema->size())
-            .scan(
-                [&](const char* record, qint64 index) {
-                    if (criteria.matches(record)) {
-                        lines.append(buildLine(m_view.line, record));
-                        records.push_back(index + 1);
-                    }
-                    return true;
-                },
-                hot);
+        found = findLines(RecordFile(archivePath(), m_view.source.schema->size()), criteria,
+                          m_view.line);
     } catch (const ArchiveError&) {
         m_wait->hide();
         m_ctx.messages.plain(this, kArchiveMessage);
         return;
     }
     m_wait->hide();
-    const qsizetype found = lines.size();
-    m_results->model()->setLines(std::move(lines), std::move(records));
-    m_found->setText(QString::fromUtf8(m_view.countText) + QString::number(found) +
+    const qsizetype count = found.lines.size();
+    m_results->model()->setLines(std::move(found.lines), std::move(found.records));
+    m_found->setText(QString::fromUtf8(m_view.countText) + QString::number(count) +
                      QStringLiteral(" schede."));
     m_pages->setCurrentWidget(m_resultPanel);
     m_results->reset();

@@ -115,6 +115,11 @@ void populateMapping(const void* address, long long length)
     const long page = ::sysconf(_SC_PAGESIZE);
     const auto start = reinterpret_cast<quintptr>(address) & ~quintptr(page - 1);
     const auto end = reinterpret_cast<quintptr>(address) + quintptr(length);
+    // A file that this mapping reads from the disk then comes in 2 MiB pieces, which every
+    // later scan maps 512 pages at a time; a system without them ignores the hint.
+#ifdef MADV_HUGEPAGE
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
     // Older kernels answer EINVAL; the scan then faults page by page as before.
     ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_READ);
 }

@@ -34,7 +34,8 @@ private:
 bool syncFile(QFileDevice& file);
 
 // Asks the system to map a whole window of a mapped file at once, so a scan does not stop at
-// every page; a hint only, ignored where the system cannot do it.
+// every page, and to keep what it reads from the disk for it in large pieces; hints only,
+// ignored where the system cannot do them.
 void populateMapping(const void* address, long long length);
 
 // While it lives, a read of the mapped range that faults because another program shrank the
