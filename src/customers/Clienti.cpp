@@ -3,6 +3,7 @@
 #include "customers/ClientePrintout.h"
 #include "customers/ClienteRecord.h"
 #include "customers/ClientiViews.h"
+#include "fleet/FlottaViews.h"
 #include "forms/AttachWindow.h"
 #include "forms/FieldKinds.h"
 #include "forms/Opens.h"
@@ -103,8 +104,9 @@ const CardDescription& clientiCard()
                   {text("txtImmatricolazione", "Data immatricolazione:"),
                    text("txtAlimentazione", "Alimentazione:"),
                    trimmedUpper("txtTarga", "Targa:")
-                       .withButton(
-                           {"impAutomezzo", "importa", "Importa i dati dal parco automezzi."})}}},
+                       .withButton({"impAutomezzo", "importa",
+                                    "Importa i dati dal parco automezzi.",
+                                    opens<TfrmTrovaFlotta>("clienti")})}}},
                 {"sez-questioni",
                  {{text("txtQuestioni", "Questioni in sospeso:", 5),
                    check("chkRicontatta", "Da ricontattare",

@@ -168,6 +168,15 @@ QStringList cardProblems(const CardDescription& card)
         if (c.kind == Cmd::Own && (!c.caption || !c.hint))
             problem(QStringLiteral("comando senza etichetta o suggerimento: ") + name(n));
     }
+    for (const ColumnBox& box : card.columnBoxes) {
+        if (card.commandPlace != CommandPlace::Column)
+            problem(QStringLiteral("i riquadri sotto i comandi stanno solo sotto una colonna"));
+        if (claim(box.picture, QStringLiteral("immagine di un riquadro")))
+            needIcon(box.icon, box.picture);
+        claim(box.button, QStringLiteral("pulsante di un riquadro"));
+        if (!box.caption || !box.hint)
+            problem(QStringLiteral("riquadro senza etichetta o suggerimento: ") + name(box.button));
+    }
     for (const char* n :
          {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "lblPosizione", "panInfo"})
         claim(n, QStringLiteral("controllo della scheda"));

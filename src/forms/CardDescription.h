@@ -164,6 +164,17 @@ struct CardPrintoutDef {
 
 enum class CommandPlace { Column, Toolbar };
 
+// A box under the column of commands: a picture and a wide button under it that both do one
+// thing of the card's own, with one hint.
+struct ColumnBox {
+    const char* picture = nullptr; // the picture's name
+    const char* icon = nullptr;
+    const char* button = nullptr; // the button's name
+    const char* caption = nullptr;
+    const char* hint = nullptr;
+    CardAction action{}; // none yet: it says it comes in a later version
+};
+
 // Everything one card window is made of. CardWindow builds the window from it and checks every
 // name in it against the record and the controls.
 struct CardDescription {
@@ -186,6 +197,7 @@ struct CardDescription {
     QList<Command> commands{};
     ArrowHints arrowHints{};
     CommandPlace commandPlace = CommandPlace::Column;
+    QList<ColumnBox> columnBoxes{}; // only under a column
     const char* readyText = "Pronto per archiviare una nuova scheda...";
     const char* appendedText = "La scheda corrente è stata inserita in archivio.";
     const char* savedText =

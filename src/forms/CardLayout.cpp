@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -142,7 +143,12 @@ QWidget* CardWindow::buildCardPanel()
     } else {
         commandBox->setFixedWidth(164);
         grid->addLayout(sections, 0, 0);
-        grid->addWidget(commandBox, 0, 1);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(8);
+        column->addWidget(commandBox, 1);
+        for (const ColumnBox& box : m_card.columnBoxes)
+            column->addWidget(makeColumnBox(box, card));
+        grid->addLayout(column, 0, 1);
         auto* bottom = new QHBoxLayout;
         bottom->setSpacing(10);
         bottom->addWidget(status, 1);
@@ -248,6 +254,42 @@ QToolButton* CardWindow::makeCommand(const Command& c, bool inToolbar)
     }
     connect(b, &QToolButton::clicked, this, run);
     return b;
+}
+
+QWidget* CardWindow::makeColumnBox(const ColumnBox& box, QWidget* parent)
+{
+    auto* frame = new look::FilledBox(Qt::white, parent, 6);
+    frame->setObjectName(QStringLiteral("rec") + QLatin1String(box.button).mid(3));
+    frame->setFixedWidth(164);
+    clearsHint(frame);
+    auto* v = new QVBoxLayout(frame);
+    v->setContentsMargins(8, 6, 8, 8);
+    v->setSpacing(4);
+    auto* picture =
+        look::pictureButton(QLatin1String(box.picture), QLatin1String(box.icon), 64, frame);
+    auto* button = new QPushButton(utf8(box.caption), frame);
+    button->setFixedSize(148, 32);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus); // like the commands: the focus stays in its field
+    button->setFont(look::verdana(9, true));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: #427AA8; border: 1px solid #1F3F5F;"
+                       " border-radius: 4px; }"
+                       "QPushButton:hover { background: #FF8C00; border-color: #C86E00; }"));
+    v->addWidget(picture, 0, Qt::AlignHCenter);
+    v->addWidget(button, 0, Qt::AlignHCenter);
+    addControl(QLatin1String(box.picture), picture, box.hint);
+    addControl(QLatin1String(box.button), button, box.hint);
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(picture), static_cast<QAbstractButton*>(button)}) {
+        if (box.action)
+            connect(b, &QAbstractButton::clicked, this,
+                    [this, action = box.action] { action(*this); });
+        else
+            connect(b, &QAbstractButton::clicked, this,
+                    [this] { m_ctx.messages.information(this, kLater); });
+    }
+    return frame;
 }
 
 QWidget* CardWindow::makeSection(const CardSection& section, int number, QWidget* parent)

@@ -147,7 +147,18 @@ QString CardWindow::fieldText(std::string_view name) const
 
 void CardWindow::setFieldText(std::string_view name, const QString& text)
 {
-    binding::setText(boundControl(name), text);
+    // A value handed in (two fields joined by an import) is cut to what the field holds, as
+    // typing would stop, so that what is shown is what Save stores and a printout prints; the
+    // field's own cut could leave half of a character outside the Basic Plane.
+    QWidget* w = boundControl(name);
+    QString value = text;
+    if (const QLineEdit* edit = editOf(w); edit && value.size() > edit->maxLength()) {
+        qsizetype n = edit->maxLength();
+        if (n > 0 && value[n - 1].isHighSurrogate())
+            --n;
+        value.truncate(n);
+    }
+    binding::setText(w, value);
 }
 
 void CardWindow::focusField(std::string_view name)

@@ -47,6 +47,8 @@ public:
     // The trimmed text of a field on screen, as a printout or an import reads it; "Sì" or "No"
     // for a check box. Only names of this card: any other stops the program, naming it.
     QString fieldText(std::string_view name) const;
+    // Changes a field without asking (an import, a child window's write-back), cut to what the
+    // field holds.
     void setFieldText(std::string_view name, const QString& text);
     // A control of this card (field, hidden label, button, command), or nullptr.
     QWidget* control(std::string_view name) const;
@@ -70,6 +72,7 @@ private:
     QWidget* makeSection(const CardSection& section, int number, QWidget* parent);
     QWidget* makeField(const CardField& f);
     QToolButton* makeCommand(const Command& c, bool inToolbar);
+    QWidget* makeColumnBox(const ColumnBox& box, QWidget* parent);
     QWidget* makeNavigation(QWidget* parent);
     void bindRecordFields(QWidget* cardPanel);
     void setUpFocusOrder();

@@ -44,6 +44,18 @@ CardField digits(const char* name, const char* caption, int share)
     return withRule(name, caption, share, {.keys = FieldRule::Digits});
 }
 
+CardField digitsOrZero(const char* name, const char* caption, int share)
+{
+    return withRule(name, caption, share,
+                    {.keys = FieldRule::Digits, .onLeaveNumber = FieldRule::DigitsOrZero});
+}
+
+CardField code(const char* name, const char* caption, int share)
+{
+    return withRule(name, caption, share,
+                    {.onKeyRelease = FieldRule::TrimUpper, .onLeave = FieldRule::TrimUpper});
+}
+
 CardField cardNumber(const char* name, const char* caption, int share)
 {
     return withRule(name, caption, share, {.keys = FieldRule::Digits, .dropSpaces = true});
@@ -71,11 +83,16 @@ CardField choice(const char* name, const char* caption, const QStringList& items
     return f;
 }
 
+CardField codeChoice(const char* name, const char* caption, const QStringList& items, int share)
+{
+    CardField f = choice(name, caption, items, share);
+    f.rule = code(name, caption).rule;
+    return f;
+}
+
 CardField province(const char* name, const char* caption)
 {
-    CardField f = choice(name, caption, provinceList(), 0);
-    f.rule = {.onKeyRelease = FieldRule::TrimUpper, .onLeave = FieldRule::TrimUpper};
-    return f;
+    return codeChoice(name, caption, provinceList(), 0);
 }
 
 CardField vehicleType(const char* name, const char* caption, int share)

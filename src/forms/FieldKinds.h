@@ -14,6 +14,12 @@ CardField trimmedUpper(const char* name, const char* caption, int share = 1);
 CardField trimmed(const char* name, const char* caption, int share = 1);
 // Digits only: every other character is swallowed and a paste of anything else refused.
 CardField digits(const char* name, const char* caption, int share = 1);
+// The same, and a value of anything else than digits (loaded or handed in) becomes "0" when the
+// field is left; an empty one stays empty.
+CardField digitsOrZero(const char* name, const char* caption, int share = 1);
+// A code: trimmed upper case after every key release and again on leaving the field, so that a
+// value handed in lower case is put right too.
+CardField code(const char* name, const char* caption, int share = 1);
 // A payment card number: digits, and a number pasted in groups loses its spaces.
 CardField cardNumber(const char* name, const char* caption, int share = 1);
 // An IBAN: trimmed upper case after every key, and a paste in groups loses its spaces.
@@ -27,6 +33,9 @@ CardField vehicleType(const char* name, const char* caption, int share = 1);
 CardField fuel(const char* name, const char* caption, int share = 1);
 // A combo edit with a list of its own.
 CardField choice(const char* name, const char* caption, const QStringList& items, int share = 1);
+// A combo of codes: the list, any code typed, as a code field treats it.
+CardField codeChoice(const char* name, const char* caption, const QStringList& items,
+                     int share = 1);
 CardField check(const char* name, const char* caption, const char* hint);
 
 } // namespace kind

@@ -14,7 +14,7 @@ template <class W> CardAction opens(const char* routingWord = nullptr)
             if (routingWord)
                 window.setRoute(QLatin1String(routingWord));
         } else {
-            Q_ASSERT(!routingWord);
+            Q_UNUSED(routingWord) // a window that takes none
         }
         window.exec();
     };

@@ -46,6 +46,14 @@ bool isAllowedChar(QChar c, FieldRule::Keys keys)
     return true;
 }
 
+// Digits stay, an empty text too; anything else becomes "0".
+QString digitsOrZero(const QString& text)
+{
+    const bool digits = std::all_of(text.cbegin(), text.cend(),
+                                    [](QChar c) { return isAllowedChar(c, FieldRule::Digits); });
+    return digits ? text : QStringLiteral("0");
+}
+
 // Refuses whole what the key filter would have refused (a paste with a letter in a digits
 // field) and what goes beyond the length. A value handed in by the program is never changed:
 // QLineEdit would store whatever a validator rewrote, also through setText().
@@ -117,6 +125,8 @@ public:
             number = normalizeAmount(m_edit->text(), m_rule.decimals);
         else if (m_rule.onLeaveNumber == FieldRule::Whole)
             number = normalizeWhole(m_edit->text());
+        else if (m_rule.onLeaveNumber == FieldRule::DigitsOrZero)
+            number = digitsOrZero(m_edit->text());
         // A written form the field cannot hold would be cut: the number stays as typed.
         if (!number.isNull() && characterCount(number) <= m_edit->maxLength())
             rewrite(number);

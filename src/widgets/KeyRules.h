@@ -14,8 +14,9 @@ struct FieldRule {
     // The characters the field takes; navigation, editing and clipboard keys always work.
     enum Keys { AllKeys, Digits, DigitsAndComma };
     Keys keys = AllKeys;
-    // Leaving the field rewrites a number: an amount with `decimals` places, or a whole number.
-    enum Number { NoNumber, Amount, Whole };
+    // Leaving the field rewrites a number: an amount with `decimals` places, a whole number, or
+    // digits kept as they are and anything else (a value loaded or handed in) made "0".
+    enum Number { NoNumber, Amount, Whole, DigitsOrZero };
     Number onLeaveNumber = NoNumber;
     int decimals = 2;
     // Numbers printed in groups (IBAN, card numbers) lose their spaces when pasted or typed.

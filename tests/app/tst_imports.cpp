@@ -3,6 +3,7 @@
 #include "TestContext.h"
 #include "app/Application.h"
 #include "customers/ClientiViews.h"
+#include "fleet/FlottaViews.h"
 #include "forms/CardDescription.h"
 #include "forms/CardWindow.h"
 
@@ -22,7 +23,7 @@ void TestImports::targetsMatchTheirWindows_data()
 {
     QTest::addColumn<const SearchView*>("view");
     QTest::addColumn<const ImportTarget*>("target");
-    for (const SearchView* view : {&trovaClientiView()})
+    for (const SearchView* view : {&trovaClientiView(), &trovaFlottaView()})
         for (const ImportTarget& target : view->imports)
             QTest::addRow("%s %s", view->objectName, target.routingWord) << view << &target;
 }

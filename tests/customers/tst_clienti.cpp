@@ -412,7 +412,7 @@ void TestClienti::pdfCommandWritesAndOffersToOpen()
 void TestClienti::buttonsStillToComeSaySo_data()
 {
     QTest::addColumn<QString>("button");
-    for (const char* b : {"cmdEsporta", "impAutomezzo"})
+    for (const char* b : {"cmdEsporta"})
         QTest::newRow(b) << QString::fromLatin1(b);
 }
 

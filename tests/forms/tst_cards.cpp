@@ -4,6 +4,7 @@
 #include "Find.h"
 #include "TestContext.h"
 #include "customers/Clienti.h"
+#include "fleet/Flotta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,49 @@ const QList<CardRow>& cards()
           {"lblDesc01", 2369, 250},
           {"lblDesc02", 2620, 250},
           {"lblDesc03", 2871, 250}}},
+        {"fleet",
+         flottaCard,
+         [](Context& ctx) { return std::make_unique<TfrmFlotta>(ctx); },
+         3502,
+         {{"txtVeicolo", 0, 50},
+          {"txtMarca", 51, 50},
+          {"txtModello", 102, 50},
+          {"txtColore", 153, 50},
+          {"txtAlimentazione", 204, 50},
+          {"txtTarga", 255, 30},
+          {"txtImpianti", 286, 250},
+          {"txtTelaio", 537, 50},
+          {"txtImmatricolazione", 588, 30},
+          {"txtCilindrata", 619, 30},
+          {"txtCavalli", 650, 30},
+          {"txtPrezzoAcq", 681, 30},
+          {"txtPosti", 712, 30},
+          {"txtPeso", 743, 30},
+          {"txtLitro", 774, 30},
+          {"txtPneumatici", 805, 120},
+          {"txtAssi", 926, 30},
+          {"txtAmbientale", 957, 30},
+          {"txtOfficina", 988, 250},
+          {"txtCompagnia", 1239, 50},
+          {"txtIncidenti", 1290, 250},
+          {"txtStato", 1541, 30},
+          {"txtConducente", 1572, 50},
+          {"txtRecapito", 1623, 50},
+          {"chkDisponibile", 1674, 2, true},
+          {"txtNote", 1677, 250},
+          {"txtCategoria", 1928, 2},
+          {"txtDataCarico", 1931, 8},
+          {"txtDataScarico", 1940, 8},
+          {"txtCodFiscCed", 1949, 16},
+          {"txtProvCed", 1966, 2},
+          {"txtCodFiscNot", 1969, 16},
+          {"txtRepertorio", 1986, 9},
+          {"lblFile01", 1996, 250},
+          {"lblFile02", 2247, 250},
+          {"lblFile03", 2498, 250},
+          {"lblDesc01", 2749, 250},
+          {"lblDesc02", 3000, 250},
+          {"lblDesc03", 3251, 250}}},
     };
     return rows;
 }
@@ -242,6 +286,12 @@ void TestCards::misspeltNamesAreNamed_data()
                           << "nuovissimo";
     QTest::newRow("two commands of one name") << Change([](CardDescription& d) {
         d.commands.append(own("cmdSalva", "Salva", "salva", "Di nuovo."));
+    }) << "cmdSalva";
+    QTest::newRow("picture of a box under the commands") << Change([](CardDescription& d) {
+        d.columnBoxes = {{"imgCosti", "eurino", "btnCosti", "COSTI", "Costi."}};
+    }) << "eurino";
+    QTest::newRow("box button named as a command") << Change([](CardDescription& d) {
+        d.columnBoxes = {{"imgCosti", "euro", "cmdSalva", "COSTI", "Costi."}};
     }) << "cmdSalva";
 }
 

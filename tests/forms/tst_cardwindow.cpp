@@ -107,6 +107,8 @@ private slots:
     void saveAfterAFailedMoveAppends();
     void saveAppliesTheLeaveRuleOfTheFocusedField();
     void loadedValuesShowTheirBeginning();
+    void handedInValuesAreCutToTheField_data();
+    void handedInValuesAreCutToTheField();
     void shortcutsRunTheCommandsTheCardHas();
     void statusLineAndComboFrame();
     void commandsStillToComeSaySo();
@@ -959,6 +961,31 @@ void TestCardWindow::aWaitForAnotherDeskShowsItself()
     QVERIFY(
         !painted.contains(QStringLiteral("Archivio in uso da un'altra postazione: attendere...")));
     QCOMPARE(m_card->position(), QStringLiteral("1"));
+}
+
+void TestCardWindow::handedInValuesAreCutToTheField_data()
+{
+    QTest::addColumn<QString>("handed");
+    QTest::addColumn<QString>("shown");
+    const QString nineteen(19, u'a');
+    QTest::newRow("fits") << "Rossi Mario"
+                          << "Rossi Mario";
+    QTest::newRow("cut at the field's twenty") << QString(25, u'b') << QString(20, u'b');
+    // Half an emoji would be stored as a stray "?".
+    QTest::newRow("a character is not split") << nineteen + QString::fromUtf8("😀") << nineteen;
+    QTest::newRow("one that fits whole stays") << QString(18, u'a') + QString::fromUtf8("😀b")
+                                               << QString(18, u'a') + QString::fromUtf8("😀");
+}
+
+void TestCardWindow::handedInValuesAreCutToTheField()
+{
+    QFETCH(QString, handed);
+    QFETCH(QString, shown);
+    m_card->setFieldText("txtNome", handed);
+    QCOMPARE(field()->text(), shown);
+    click("cmdSalva");
+    QCOMPARE(record::text(archive(), kProvaSchema.at("txtNome")),
+             QString(shown).replace(QString::fromUtf8("😀"), QStringLiteral("?")));
 }
 
 int main(int argc, char** argv)

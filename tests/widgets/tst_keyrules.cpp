@@ -52,6 +52,8 @@ private slots:
     void contextMenuPasteFollowsTheRule();
     void handedInValuesStayWhole();
     void casingKeepsTheCursorOnItsCharacter();
+    void leavingRewrites_data();
+    void leavingRewrites();
 };
 
 void TestKeyRules::keysThatPass_data()
@@ -186,6 +188,41 @@ void TestKeyRules::casingKeepsTheCursorOnItsCharacter()
     QTest::keyClick(f.edit, Qt::Key_Left);
     QCOMPARE(f.edit->text(), QStringLiteral("AB"));
     QCOMPARE(f.edit->cursorPosition(), 0); // the Left arrow moved it back onto "A"
+}
+
+void TestKeyRules::leavingRewrites_data()
+{
+    QTest::addColumn<FieldRule>("rule");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const FieldRule digitsOrZero{.keys = FieldRule::Digits,
+                                 .onLeaveNumber = FieldRule::DigitsOrZero};
+    QTest::newRow("digits stay") << digitsOrZero << "0815"
+                                 << "0815";
+    QTest::newRow("a letter makes it zero") << digitsOrZero << "12a"
+                                            << "0";
+    QTest::newRow("a comma makes it zero") << digitsOrZero << "1,5"
+                                           << "0";
+    QTest::newRow("empty stays empty") << digitsOrZero << ""
+                                       << "";
+    const FieldRule code{.onKeyRelease = FieldRule::TrimUpper, .onLeave = FieldRule::TrimUpper};
+    QTest::newRow("code upper-cased and trimmed") << code << " ab1 "
+                                                  << "AB1";
+    QTest::newRow("upper case while typing only")
+        << FieldRule{.onKeyRelease = FieldRule::TrimUpper} << " ab1 "
+        << " ab1 ";
+}
+
+void TestKeyRules::leavingRewrites()
+{
+    QFETCH(FieldRule, rule);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    Fields f(rule);
+    // Handed in by the program: no key, so only leaving the field rewrites it.
+    f.edit->setText(before);
+    f.after->setFocus();
+    QCOMPARE(f.edit->text(), after);
 }
 
 QTEST_MAIN(TestKeyRules)
