@@ -129,7 +129,7 @@ const CardDescription& clientiCard()
                 standard(Cmd::Pdf),
                 own("cmdRicontatta", "Da ricontattare", "ricontatta",
                     "Visualizza l'elenco dei Clienti da ricontattare.", opens<TfrmRicontatta>()),
-                standard(Cmd::Esporta),
+                standard(Cmd::Esporta).withAction(opens<TfrmExpClienti>()),
                 standard(Cmd::Guida),
                 standard(Cmd::Esci),
             },

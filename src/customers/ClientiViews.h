@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/ArchiveViews.h"
+#include "forms/ExportWindow.h"
 #include "forms/ListWindow.h"
 #include "forms/SearchWindow.h"
 
@@ -21,4 +22,11 @@ class TfrmRicontatta final : public ListWindow {
     Q_OBJECT
 public:
     TfrmRicontatta(Context& ctx, QWidget* owner) : ListWindow(ctx, owner, ricontattaView()) {}
+};
+
+// Every customer in a grid and in "Clienti.xls", from the customer card.
+class TfrmExpClienti final : public ExportWindow {
+    Q_OBJECT
+public:
+    TfrmExpClienti(Context& ctx, QWidget* owner) : ExportWindow(ctx, owner, expClientiView()) {}
 };

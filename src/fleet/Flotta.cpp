@@ -3,7 +3,9 @@
 #include "customers/ClientiViews.h"
 #include "fleet/AutomezzoPrintout.h"
 #include "fleet/AutomezzoRecord.h"
+#include "fleet/CostiAccesso.h"
 #include "fleet/FlottaViews.h"
+#include "forms/AttachWindow.h"
 #include "forms/FieldKinds.h"
 #include "forms/Opens.h"
 #include "platform/Context.h"
@@ -105,7 +107,9 @@ const CardDescription& flottaCard()
             {
                 standard(Cmd::Nuovo),
                 standard(Cmd::Duplica),
-                standard(Cmd::Allega).withName("cmdAllega"),
+                standard(Cmd::Allega)
+                    .withName("cmdAllega")
+                    .withAction(opens<TfrmAllegaCartella>("flotta")),
                 standard(Cmd::Salva),
                 standard(Cmd::Trova).withAction(opens<TfrmTrovaFlotta>("flotta")),
                 standard(Cmd::Anteprima),
@@ -113,7 +117,7 @@ const CardDescription& flottaCard()
                 standard(Cmd::Pdf),
                 own("cmdDisponibili", "In vendita", "disponibili",
                     "Visualizza il riepilogo dei veicoli in vendita.", opens<TfrmDisponibili>()),
-                standard(Cmd::Esporta),
+                standard(Cmd::Esporta).withAction(opens<TfrmExpFlotta>()),
                 standard(Cmd::Guida),
                 standard(Cmd::Esci),
             },
@@ -121,7 +125,8 @@ const CardDescription& flottaCard()
                          .icon = "euro",
                          .button = "btnCosti",
                          .caption = "GESTIONE COSTI",
-                         .hint = "Registra o riepiloga i costi sostenuti per il veicolo."}},
+                         .hint = "Registra o riepiloga i costi sostenuti per il veicolo.",
+                         .action = openCostSheet}},
         .failures = FailureKinds::all(MessageKind::Error),
         .help = HelpTopicId::ParcoAutomezzi,
         .printout = {"SCHEDA AUTOMEZZO", "Automezzo.pdf", automezzoPrintoutRows},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/ArchiveViews.h"
+#include "forms/ExportWindow.h"
 #include "forms/ListWindow.h"
 #include "forms/SearchWindow.h"
 
@@ -22,4 +23,11 @@ class TfrmDisponibili final : public ListWindow {
     Q_OBJECT
 public:
     TfrmDisponibili(Context& ctx, QWidget* owner) : ListWindow(ctx, owner, disponibiliView()) {}
+};
+
+// Every vehicle in a grid and in "Flotta_Automezzi.xls", from the fleet card.
+class TfrmExpFlotta final : public ExportWindow {
+    Q_OBJECT
+public:
+    TfrmExpFlotta(Context& ctx, QWidget* owner) : ExportWindow(ctx, owner, expFlottaView()) {}
 };

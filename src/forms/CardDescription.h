@@ -86,7 +86,7 @@ struct Command {
     const char* caption = nullptr;
     const char* icon = nullptr;
     const char* hint = nullptr; // null: the usual hint
-    CardAction action{};        // own commands; Allega, Trova and Esporta until the base has them
+    CardAction action{};        // own commands, and the windows Allega, Trova and Esporta open
 
     Command withName(const char* n) const
     {
@@ -172,7 +172,7 @@ struct ColumnBox {
     const char* button = nullptr; // the button's name
     const char* caption = nullptr;
     const char* hint = nullptr;
-    CardAction action{}; // none yet: it says it comes in a later version
+    CardAction action{}; // none: it says the function comes in a later version
 };
 
 // Everything one card window is made of. CardWindow builds the window from it and checks every

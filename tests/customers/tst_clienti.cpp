@@ -47,8 +47,7 @@ private slots:
     void checkButtonsOpenTheirWindows();
     void printCommandsUseTheFieldsOnScreen();
     void pdfCommandWritesAndOffersToOpen();
-    void buttonsStillToComeSaySo_data();
-    void buttonsStillToComeSaySo();
+    void exportOpensTheCustomerExport();
     void contactsRowShowsTheMailPicture();
 };
 
@@ -409,21 +408,15 @@ void TestClienti::pdfCommandWritesAndOffersToOpen()
              QStringList{u'"' + m_ctx->path(QStringLiteral("Cliente.pdf")) + u'"'});
 }
 
-void TestClienti::buttonsStillToComeSaySo_data()
+void TestClienti::exportOpensTheCustomerExport()
 {
-    QTest::addColumn<QString>("button");
-    for (const char* b : {"cmdEsporta"})
-        QTest::newRow(b) << QString::fromLatin1(b);
-}
-
-void TestClienti::buttonsStillToComeSaySo()
-{
-    QFETCH(QString, button);
-    click(button.toLatin1().constData());
-    QCOMPARE(m_ctx->messages.take(),
-             (MessageLog{{RecordedMessage::Information,
-                          QStringLiteral("Questa funzione sarà disponibile in una prossima "
-                                         "versione di Rotavia.")}}));
+    QString opened;
+    QVERIFY(withModal([&] { click("cmdEsporta"); },
+                      [&](QWidget* w) {
+                          opened = QLatin1String(w->metaObject()->className());
+                          static_cast<QDialog*>(w)->reject();
+                      }));
+    QCOMPARE(opened, QStringLiteral("TfrmExpClienti"));
 }
 
 void TestClienti::contactsRowShowsTheMailPicture()

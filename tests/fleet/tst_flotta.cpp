@@ -26,8 +26,6 @@
 namespace {
 
 const QString kFile = QString::fromLatin1(kFlottaFile);
-const QString kLater =
-    QStringLiteral("Questa funzione sarà disponibile in una prossima versione di Rotavia.");
 
 // The four fields Save wants, in the order it asks for them.
 const QStringList kMandatory{"txtVeicolo", "txtMarca", "txtModello", "txtTarga"};
@@ -76,8 +74,8 @@ private slots:
     void buttonsAndHints_data();
     void buttonsAndHints();
     void commandColumnInOrder();
-    void commandsStillToComeSaySo_data();
-    void commandsStillToComeSaySo();
+    void commandsOpenTheirWindows_data();
+    void commandsOpenTheirWindows();
     void archiveFailureIsAnErrorBox();
     void printoutRows();
     void pdfIsAutomezzo();
@@ -703,18 +701,37 @@ void TestFlotta::commandColumnInOrder()
     QVERIFY(!field<QToolButton>("imgCosti")->icon().isNull());
 }
 
-void TestFlotta::commandsStillToComeSaySo_data()
+void TestFlotta::commandsOpenTheirWindows_data()
 {
     QTest::addColumn<QString>("button");
-    for (const char* b : {"cmdAllega", "cmdEsporta", "btnCosti", "imgCosti"})
-        QTest::newRow(b) << QString::fromLatin1(b);
+    QTest::addColumn<QString>("window");
+    QTest::newRow("cmdAllega") << "cmdAllega"
+                               << "TfrmAllegaCartella";
+    QTest::newRow("cmdEsporta") << "cmdEsporta"
+                                << "TfrmExpFlotta";
+    QTest::newRow("btnCosti") << "btnCosti"
+                              << "TfrmAllegaExcel";
+    QTest::newRow("imgCosti") << "imgCosti"
+                              << "TfrmAllegaExcel";
 }
 
-void TestFlotta::commandsStillToComeSaySo()
+void TestFlotta::commandsOpenTheirWindows()
 {
     QFETCH(QString, button);
-    QTest::mouseClick(child<QAbstractButton>(m_card.get(), button), Qt::LeftButton);
-    QCOMPARE(m_ctx->messages.take(), (MessageLog{{RecordedMessage::Information, kLater}}));
+    QFETCH(QString, window);
+    // A stored vehicle, so that its costs may be opened.
+    fillMandatory();
+    click("cmdSalva");
+    m_ctx->messages.take();
+    QString opened;
+    QVERIFY(withModal(
+        [&] { QTest::mouseClick(child<QAbstractButton>(m_card.get(), button), Qt::LeftButton); },
+        [&](QWidget* w) {
+            opened = QLatin1String(w->metaObject()->className());
+            static_cast<QDialog*>(w)->reject();
+        }));
+    QCOMPARE(opened, window);
+    QCOMPARE(m_ctx->messages.take(), MessageLog());
 }
 
 void TestFlotta::archiveFailureIsAnErrorBox()
