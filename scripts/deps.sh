@@ -5,8 +5,9 @@ install_deps() {
         fonts-dejavu-core)
     if [ "$1" = test ]; then
         # libsqlite3-dev: the benchmark's yardstick, never linked into the program.
+        # libreoffice-calc-nogui: a real spreadsheet program reads the exports back.
         wanted+=(poppler-utils xvfb xdotool imagemagick ccache clang-format clang-tidy clang-14
-            libclang-rt-14-dev libsqlite3-dev)
+            libclang-rt-14-dev libsqlite3-dev libreoffice-calc-nogui)
     fi
     local missing=()
     for p in "${wanted[@]}"; do
