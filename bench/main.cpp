@@ -1,6 +1,7 @@
 // rotavia-bench: figures of the program's hot paths, each as a ratio against a baseline measured
 // in the same run on the same data. Usage: rotavia-bench [--records N]
 #include "../tools/QuietDoors.h"
+#include "ExportBench.h"
 #include "Generator.h"
 #include "Measure.h"
 #include "SearchBench.h"
@@ -116,6 +117,7 @@ int main(int argc, char* argv[])
     benchSearches(customers, dir.path(), read);
     benchDoubleClick(customers);
     benchResultList(customers);
+    benchExport(customers, read);
 
     // The customer card as PDF, filled from the first record.
     const QByteArray first = RecordFile(customers, kClienteSchema.size()).read(0);
