@@ -101,7 +101,7 @@ constexpr QByteArrayView kOptions = "</x:Name>"
 constexpr QByteArrayView kHeaderCell = "<td style=\"text-align: left; font-weight: bold;\" width=";
 // Text for both spreadsheet programs: Excel reads the number format, Calc the sdnum.
 constexpr QByteArrayView kDataCell =
-    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+    R"(<td style="text-align: left; mso-number-format:'\@';" sdnum="1040;0;@">)";
 constexpr QByteArrayView kTail = "</table></body></html>";
 
 } // namespace
