@@ -2,10 +2,15 @@
 
 #include "archive/Record.h"
 #include "customers/ClienteRecord.h"
+#include "fleet/AutomezzoRecord.h"
+#include "fleet/Flotta.h"
 
+#include <QDate>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <iterator>
 
 namespace {
 
@@ -39,6 +44,88 @@ const QStringList kNotes = {"",
                             "Richiede preventivo per tagliando e gomme invernali.",
                             "Pagamento rateale concordato con la finanziaria."};
 
+// A vehicle as the dealership's fleet holds them: cars above all, then vans, motorbikes and a
+// few trucks and campers. The models are as people type them, some with their version.
+struct Vehicle {
+    const char* type;
+    const char* category;
+    const char* make;
+    const char* model;
+    const char* wmi; // the first three characters of the chassis number
+    const char* engine;
+    const char* power;
+    const char* seats;
+    const char* tyres;
+};
+
+constexpr Vehicle kVehicles[] = {
+    {"Autovettura", "AV", "Fiat", "Panda", "ZFA", "1242", "51 kW", "5", "175/65 R14"},
+    {"Autovettura", "AV", "Fiat", "Panda 1.2 Easy", "ZFA", "1242", "51 kW", "5", "175/65 R14"},
+    {"Autovettura", "AV", "Fiat", "500", "ZFA", "1242", "51 kW", "4", "185/55 R15"},
+    {"Autovettura", "AV", "Fiat", "500X 1.6 MultiJet Cross", "ZFA", "1598", "96 kW", "5",
+     "215/55 R18"},
+    {"Autovettura", "AV", "Fiat", "Tipo Station Wagon", "ZFA", "1368", "70 kW", "5", "205/55 R16"},
+    {"Autovettura", "AV", "Fiat", "Punto Evo", "ZFA", "1368", "57 kW", "5", "185/65 R15"},
+    {"Autovettura", "AV", "Volkswagen", "Golf", "WVW", "1498", "110 kW", "5", "205/55 R16"},
+    {"Autovettura", "AV", "Volkswagen", "Golf 2.0 TDI Highline Business", "WVW", "1968", "110 kW",
+     "5", "225/45 R17"},
+    {"Autovettura", "AV", "Volkswagen", "Polo", "WVW", "999", "59 kW", "5", "185/65 R15"},
+    {"Autovettura", "AV", "Volkswagen", "T-Roc", "WVG", "1498", "110 kW", "5", "215/60 R16"},
+    {"Autovettura", "AV", "Renault", "Clio", "VF1", "999", "67 kW", "5", "195/55 R16"},
+    {"Autovettura", "AV", "Renault", "Captur", "VF1", "1333", "103 kW", "5", "215/60 R17"},
+    {"Autovettura", "AV", "Ford", "Fiesta", "WF0", "1084", "55 kW", "5", "195/55 R16"},
+    {"Autovettura", "AV", "Ford", "Focus SW", "WF0", "1499", "88 kW", "5", "205/60 R16"},
+    {"Autovettura", "AV", "Peugeot", "208", "VF3", "1199", "74 kW", "5", "195/55 R16"},
+    {"Autovettura", "AV", "Peugeot", "3008", "VF3", "1499", "96 kW", "5", "225/55 R18"},
+    {"Autovettura", "AV", "Toyota", "Yaris Hybrid", "VNK", "1490", "68 kW", "5", "185/60 R15"},
+    {"Autovettura", "AV", "Lancia", "Ypsilon", "ZLA", "1242", "51 kW", "5", "185/55 R15"},
+    {"Autovettura", "AV", "Dacia", "Sandero Stepway", "UU1", "999", "67 kW", "5", "205/60 R16"},
+    {"Autovettura", "AV", "Opel", "Corsa", "W0L", "1199", "55 kW", "5", "185/65 R15"},
+    {"Autovettura", "AV", "Alfa Romeo", "Giulietta 1.6 JTDm", "ZAR", "1598", "88 kW", "5",
+     "225/45 R17"},
+    {"Autovettura", "AV", "Audi", "A3 Sportback", "WAU", "1498", "110 kW", "5", "225/45 R17"},
+    {"Autovettura", "AV", "BMW", "Serie 1", "WBA", "1499", "85 kW", "5", "205/55 R16"},
+    {"Autovettura", "AV", "Citroën", "C3", "VF7", "1199", "61 kW", "5", "205/55 R16"},
+    {"Autovettura", "AV", "Jeep", "Renegade", "1C4", "1332", "110 kW", "5", "215/60 R17"},
+    {"Autovettura", "AV", "Kia", "Sportage", "U5Y", "1598", "100 kW", "5", "225/60 R17"},
+    {"Autovettura", "AV", "Mercedes-Benz", "Classe A 180 d", "WDD", "1461", "85 kW", "5",
+     "205/60 R16"},
+    {"Furgone", "AC", "Fiat", "Ducato", "ZFA", "2287", "103 kW", "3", "215/70 R15C"},
+    {"Furgone", "AC", "Iveco", "Daily 35S14", "ZCF", "2287", "100 kW", "3", "195/75 R16C"},
+    {"Furgone", "AC", "Ford", "Transit Custom", "WF0", "1995", "96 kW", "3", "215/65 R16C"},
+    {"Furgone", "AC", "Renault", "Trafic", "VF1", "1997", "110 kW", "3", "215/65 R16C"},
+    {"Furgoncino", "AC", "Fiat", "Doblò Cargo", "ZFA", "1248", "66 kW", "2", "195/60 R16C"},
+    {"Autocarro", "AC", "Iveco", "Eurocargo ML75E", "ZCF", "3920", "118 kW", "3", "215/75 R17.5"},
+    {"Motociclo", "MC", "Ducati", "Monster", "ZDM", "937", "82 kW", "2", "120/70 ZR17"},
+    {"Motociclo", "MC", "Yamaha", "MT-07", "JYA", "689", "54 kW", "2", "120/70 ZR17"},
+    {"Motociclo", "MC", "Honda", "CB500F", "JH2", "471", "35 kW", "2", "120/70 ZR17"},
+    {"Motociclo", "MC", "Moto Guzzi", "V7 Stone", "ZGU", "853", "48 kW", "2", "100/90 R18"},
+    {"Scooter", "MC", "Piaggio", "Vespa Primavera 125", "ZAP", "125", "8 kW", "2", "110/70 R12"},
+    {"Scooter", "MC", "Honda", "SH 125i", "JH2", "125", "9 kW", "2", "100/80 R16"},
+    {"Camper", "AS", "Fiat", "Ducato Adria Matrix Plus", "ZFA", "2287", "103 kW", "4",
+     "225/75 R16C"},
+};
+
+const QStringList kCompanies = {
+    "UnipolSai", "Generali", "Allianz", "Reale Mutua", "AXA", "Zurich", "Vittoria Assicurazioni"};
+const QStringList kEquipment = {"",
+                                "Climatizzatore, radio",
+                                "Climatizzatore automatico, navigatore, sensori di parcheggio",
+                                "Gancio traino, barre portatutto",
+                                "Cerchi in lega, fari LED, vetri oscurati",
+                                "Impianto GPL omologato"};
+const QStringList kVehicleNotes = {"",
+                                   "",
+                                   "",
+                                   "Tagliando appena eseguito, gomme nuove.",
+                                   "Prezzo trattabile, minimo 9.500 €.",
+                                   "Km certificati, unico proprietario.",
+                                   "Ritirato in permuta, da lavare e lucidare.",
+                                   "Piccolo graffio sul paraurti posteriore.",
+                                   "Prenotato da un cliente, in attesa del finanziamento."};
+const QStringList kAccidents = {
+    "", "", "", "", "Tamponamento lieve nel 2019, riparato.", "Grandinata, carrozzeria sistemata."};
+
 QString pick(QRandomGenerator& r, const QStringList& list)
 {
     return list[int(r.bounded(quint32(list.size())))];
@@ -58,6 +145,19 @@ QString letters(QRandomGenerator& r, int n)
     for (int i = 0; i < n; ++i)
         s += QChar(u'A' + int(r.bounded(26u)));
     return s;
+}
+
+QString date(QRandomGenerator& r, int fromYear, int years, const QString& format)
+{
+    return QDate(fromYear, 1, 1).addDays(r.bounded(years * 365)).toString(format);
+}
+
+// A codice fiscale of the right shape, or a company's partita IVA.
+QString fiscalCode(QRandomGenerator& r, bool company)
+{
+    return company ? digits(r, 11)
+                   : letters(r, 6) + digits(r, 2) + letters(r, 1) + digits(r, 2) + letters(r, 1) +
+                         digits(r, 3) + letters(r, 1);
 }
 
 } // namespace
@@ -95,8 +195,7 @@ void generateCustomers(const QString& path, int n)
         set("txtTelCasa", QStringLiteral("0") + digits(r, 9));
         set("txtTelCel", QStringLiteral("3") + digits(r, 9));
         set("txtEmail", QStringLiteral("cliente%1@esempio.it").arg(i));
-        set("txtCodFisc", letters(r, 6) + digits(r, 2) + letters(r, 1) + digits(r, 2) +
-                              letters(r, 1) + digits(r, 3) + letters(r, 1));
+        set("txtCodFisc", fiscalCode(r, false));
         set("txtPartitaIva", i % 5 == 0 ? digits(r, 11) : QString());
         set("txtIban", QStringLiteral("IT60X0542811101") + digits(r, 12));
         set("txtVeicolo", QStringLiteral("Autovettura"));
@@ -109,6 +208,70 @@ void generateCustomers(const QString& path, int n)
         set("txtQuestioni", i % 7 == 0 ? QStringLiteral("Da sentire per la revisione") : QString());
         set("txtNote", pick(r, kNotes));
         record::setYesNo(d, s.ref("chkRicontatta"), i % 7 == 0);
+        for (const char* f :
+             {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
+            set(f, QString());
+        out.write(rec);
+    }
+}
+
+void generateVehicles(const QString& path, int n)
+{
+    QRandomGenerator r(20261213);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    const RecordSchema& s = kAutomezzoSchema;
+    QByteArray rec(s.size(), '\0');
+    char* d = rec.data();
+    auto set = [&](const char* name, const QString& value) {
+        record::setText(d, s.ref(name), value);
+    };
+    const QString day = QStringLiteral("ddMMyyyy");
+    for (int i = 0; i < n; ++i) {
+        const Vehicle& v = kVehicles[r.bounded(quint32(std::size(kVehicles)))];
+        const bool motorbike = qstrcmp(v.category, "MC") == 0;
+        const bool company = i % 6 == 0;
+        set("txtVeicolo", QString::fromUtf8(v.type));
+        set("txtCategoria", QString::fromUtf8(v.category));
+        set("txtMarca", QString::fromUtf8(v.make));
+        set("txtModello", QString::fromUtf8(v.model));
+        set("txtColore", pick(r, kColours));
+        set("txtAlimentazione", motorbike ? QStringLiteral("Benzina") : pick(r, kFuels));
+        // A car's plate is AB123CD, a motorbike's AB12345.
+        set("txtTarga", motorbike ? letters(r, 2) + digits(r, 5)
+                                  : letters(r, 2) + digits(r, 3) + letters(r, 2));
+        set("txtImpianti", motorbike ? QString() : pick(r, kEquipment));
+        set("txtTelaio", QString::fromUtf8(v.wmi) + letters(r, 3) + digits(r, 11));
+        set("txtImmatricolazione", date(r, 2008, 17, QStringLiteral("dd/MM/yyyy")));
+        set("txtCilindrata", QString::fromUtf8(v.engine));
+        set("txtCavalli", QString::fromUtf8(v.power));
+        set("txtPrezzoAcq", QStringLiteral("%1,0000").arg(1500 + 50 * r.bounded(900)));
+        set("txtPosti", QString::fromUtf8(v.seats));
+        set("txtPeso", motorbike ? QStringLiteral("0,4") : QStringLiteral("1,8"));
+        set("txtLitro", QString::number(8 + r.bounded(20)));
+        set("txtPneumatici", QString::fromUtf8(v.tyres));
+        set("txtAssi", QStringLiteral("2"));
+        set("txtAmbientale", QStringLiteral("Euro %1").arg(4 + r.bounded(3)));
+        set("txtOfficina", QStringLiteral("Libretto n. ") + digits(r, 8) +
+                               QStringLiteral(" rilasciato dalla Motorizzazione di ") +
+                               pick(r, kTowns));
+        set("txtCompagnia", pick(r, kCompanies));
+        set("txtIncidenti", pick(r, kAccidents));
+        set("txtStato", conditionGrades()[int(r.bounded(quint32(conditionGrades().size())))]);
+        set("txtConducente", company ? QStringLiteral("Autonoleggio ") + pick(r, kSurnames) +
+                                           QStringLiteral(" S.r.l.")
+                                     : pick(r, kSurnames) + u' ' + pick(r, kNames));
+        set("txtRecapito", QStringLiteral("3") + digits(r, 9));
+        const bool forSale = i % 3 != 0;
+        record::setYesNo(d, s.ref("chkDisponibile"), forSale);
+        set("txtNote", pick(r, kVehicleNotes));
+        set("txtDataCarico", date(r, 2018, 7, day));
+        set("txtDataScarico", forSale ? QString() : date(r, 2025, 1, day));
+        set("txtCodFiscCed", fiscalCode(r, company));
+        set("txtProvCed", pick(r, kProvinces));
+        set("txtCodFiscNot", i % 4 == 0 ? fiscalCode(r, false) : QString());
+        set("txtRepertorio", i % 4 == 0 ? digits(r, 6) : QString());
         for (const char* f :
              {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
             set(f, QString());

@@ -4,3 +4,5 @@
 
 // Writes an archive of n realistic customer cards, as the program would have saved them.
 void generateCustomers(const QString& path, int n);
+// Writes a fleet of n realistic vehicles, as the program would have saved them.
+void generateVehicles(const QString& path, int n);

@@ -2,13 +2,14 @@
 
 #include "Measure.h"
 #include "QuietDoors.h"
-#include "SqliteCustomers.h"
+#include "SqliteArchive.h"
 #include "archive/Criteria.h"
 #include "archive/RecordFile.h"
 #include "archive/Search.h"
 #include "customers/ClienteRecord.h"
 #include "customers/Clienti.h"
 #include "customers/ClientiViews.h"
+#include "fleet/FlottaViews.h"
 #include "forms/ResultPanel.h"
 
 #include <QApplication>
@@ -20,11 +21,11 @@
 
 namespace {
 
-// The criteria of the customer search as the window reads them: every field, one filled in.
-Criteria customerCriteria(const char* name, const QString& typed)
+// The criteria of a search as its window reads them: every field, one filled in.
+Criteria viewCriteria(const SearchView& view, const char* name, const QString& typed)
 {
     Criteria criteria;
-    for (const SearchCriterion& c : trovaClientiView().criteria)
+    for (const SearchCriterion& c : view.criteria)
         criteria.add(c.field, qstrcmp(c.name, name) == 0 ? typed : QString());
     return criteria;
 }
@@ -102,16 +103,16 @@ void benchSearches(const QString& customers, const QString& folder, double plain
 {
     const SearchView& view = trovaClientiView();
     const QString database = folder + QStringLiteral("/clienti.sqlite");
-    const SqliteCustomers sqlite(database, customers, view.line);
+    const SqliteArchive sqlite(database, customers, *view.source.schema, "clienti", view.line);
     // Read back from the disk by its own first query, as the archive by the program's scan.
     dropFromCache(database);
     sqlite.search();
 
     FoundLines ours;
     FoundLines theirs;
-    const Criteria name = customerCriteria("txtCliente", QStringLiteral("rossi"));
-    const double query = bestSearch([&] { return sqlite.search("rossi"); }, theirs);
-    const Criteria blank = customerCriteria("", QString());
+    const Criteria name = viewCriteria(view, "txtCliente", QStringLiteral("rossi"));
+    const double query = bestSearch([&] { return sqlite.search("txtCliente", "rossi"); }, theirs);
+    const Criteria blank = viewCriteria(view, "", QString());
     const double table = bestSearch([&] { return sqlite.search(); }, theirs);
 
     // The archive as read back from the disk, then a copy written record by record as the
@@ -123,7 +124,7 @@ void benchSearches(const QString& customers, const QString& folder, double plain
          {std::pair{customers, ""}, std::pair{appended, ", archive cached as appended"}}) {
         const RecordFile file(path, view.source.schema->size());
         const double search = bestSearch([&] { return findLines(file, name, view.line); }, ours);
-        sameLines(ours, sqlite.search("rossi"), "one criterion");
+        sameLines(ours, sqlite.search("txtCliente", "rossi"), "one criterion");
         const QByteArray one = figure(
             QStringLiteral("search, one criterion%1, %2 lines").arg(how).arg(ours.lines.size()));
         report(one.constData(), search, query, "SQLite lower(cliente) LIKE '%rossi%'");
@@ -137,6 +138,38 @@ void benchSearches(const QString& customers, const QString& folder, double plain
         report(all.constData(), every, table, "SQLite query without WHERE");
         report(all.constData(), every, plainReadMs, "plain read");
     }
+}
+
+void benchFleetSearches(const QString& vehicles, const QString& folder, double plainReadMs)
+{
+    const SearchView& view = trovaFlottaView();
+    const QString database = folder + QStringLiteral("/flotta.sqlite");
+    const SqliteArchive sqlite(database, vehicles, *view.source.schema, "flotta", view.line);
+    // Read back from the disk by its own first query, as the fleet file by the program's scan.
+    dropFromCache(database);
+    sqlite.search();
+
+    FoundLines ours;
+    FoundLines theirs;
+    const Criteria make = viewCriteria(view, "txtMarca", QStringLiteral("fiat"));
+    const double query = bestSearch([&] { return sqlite.search("txtMarca", "fiat"); }, theirs);
+    const Criteria blank = viewCriteria(view, "", QString());
+    const double table = bestSearch([&] { return sqlite.search(); }, theirs);
+
+    const RecordFile file(vehicles, view.source.schema->size());
+    const double search = bestSearch([&] { return findLines(file, make, view.line); }, ours);
+    sameLines(ours, sqlite.search("txtMarca", "fiat"), "fleet, one criterion");
+    const QByteArray one =
+        figure(QStringLiteral("fleet search, one criterion, %1 lines").arg(ours.lines.size()));
+    report(one.constData(), search, query, "SQLite lower(marca) LIKE '%fiat%'");
+    report(one.constData(), search, plainReadMs, "plain read");
+
+    const double every = bestSearch([&] { return findLines(file, blank, view.line); }, ours);
+    sameLines(ours, sqlite.search(), "fleet, every line");
+    const QByteArray all = figure(
+        QStringLiteral("fleet search, all criteria blank, %1 lines built").arg(ours.lines.size()));
+    report(all.constData(), every, table, "SQLite query without WHERE");
+    report(all.constData(), every, plainReadMs, "plain read");
 }
 
 void benchDoubleClick(const QString& customers)
@@ -181,7 +214,7 @@ void benchResultList(const QString& customers)
 {
     const SearchView& view = trovaClientiView();
     const FoundLines every = findLines(RecordFile(customers, view.source.schema->size()),
-                                       customerCriteria("", QString()), view.line);
+                                       viewCriteria(view, "", QString()), view.line);
     const qsizetype some = std::min<qsizetype>(100, every.lines.size());
     const FoundLines few{every.lines.first(some),
                          std::vector<qint64>(every.records.begin(), every.records.begin() + some)};

@@ -11,6 +11,7 @@
 #include "customers/ClienteRecord.h"
 #include "customers/Clienti.h"
 #include "fleet/AllegaExcel.h"
+#include "fleet/AutomezzoRecord.h"
 #include "fleet/CostiRecord.h"
 #include "forms/CardPrintout.h"
 #include "forms/ListReport.h"
@@ -115,6 +116,14 @@ int main(int argc, char* argv[])
     report(searchFigure.constData(), search, read, "plain read");
 
     benchSearches(customers, dir.path(), read);
+
+    // The fleet, as many vehicles as customers, read back from the disk the same way.
+    const QString vehicles = dir.filePath(QString::fromLatin1(kFlottaFile));
+    generateVehicles(vehicles, records);
+    dropFromCache(vehicles);
+    RecordFile(vehicles, kAutomezzoSchema.size()).scan([](const char*, qint64) { return true; });
+    benchFleetSearches(vehicles, dir.path(), plainRead(vehicles));
+
     benchDoubleClick(customers);
     benchResultList(customers);
     benchExport(customers, read);

@@ -1,8 +1,7 @@
-#include "SqliteCustomers.h"
+#include "SqliteArchive.h"
 
 #include "archive/Record.h"
 #include "archive/RecordFile.h"
-#include "customers/ClienteRecord.h"
 
 #include <QStringDecoder>
 
@@ -18,12 +17,12 @@ QByteArray columnName(const FieldDef& field)
     return QByteArray(field.name.data(), qsizetype(field.name.size())).mid(3).toLower();
 }
 
-int fieldAt(FieldRef ref)
+int fieldAt(const RecordSchema& schema, FieldRef ref)
 {
-    for (int i = 0; i < kClienteSchema.count(); ++i)
-        if (kClienteSchema.offset(i) == ref.offset)
+    for (int i = 0; i < schema.count(); ++i)
+        if (schema.offset(i) == ref.offset)
             return i;
-    qFatal("no customer field at offset %d", ref.offset);
+    qFatal("no field at offset %d", ref.offset);
 }
 
 void exec(sqlite3* db, const char* sql)
@@ -51,26 +50,34 @@ QByteArrayView trimmed(QByteArrayView t)
     return t;
 }
 
+QByteArrayView columnText(sqlite3_stmt* query, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, column));
+    return trimmed(QByteArrayView(text, sqlite3_column_bytes(query, column)));
+}
+
 } // namespace
 
-SqliteCustomers::SqliteCustomers(const QString& dbPath, const QString& archive,
-                                 std::span<const LinePiece> line)
+SqliteArchive::SqliteArchive(const QString& dbPath, const QString& archive,
+                             const RecordSchema& schema, const char* table,
+                             std::span<const LinePiece> line)
+    : m_schema(schema), m_table(table)
 {
     if (sqlite3_open(dbPath.toUtf8().constData(), &m_db) != SQLITE_OK)
         qFatal("cannot open %s", qPrintable(dbPath));
-    QByteArray create = "CREATE TABLE clienti (";
-    QByteArray insert = "INSERT INTO clienti VALUES (";
-    for (int i = 0; i < kClienteSchema.count(); ++i) {
-        create += (i ? ", " : "") + columnName(kClienteSchema.field(i)) + " TEXT";
+    QByteArray create = "CREATE TABLE " + m_table + " (";
+    QByteArray insert = "INSERT INTO " + m_table + " VALUES (";
+    for (int i = 0; i < m_schema.count(); ++i) {
+        create += (i ? ", " : "") + columnName(m_schema.field(i)) + " TEXT";
         insert += i ? ", ?" : "?";
     }
     exec(m_db, (create + ")").constData());
     // Loading only: the queries measured read a finished file.
     exec(m_db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN");
     sqlite3_stmt* add = prepare(m_db, insert + ")");
-    RecordFile(archive, kClienteSchema.size()).scan([&](const char* record, qint64) {
-        for (int i = 0; i < kClienteSchema.count(); ++i) {
-            const QByteArray value = record::text(record, kClienteSchema.ref(i)).toUtf8();
+    RecordFile(archive, m_schema.size()).scan([&](const char* record, qint64) {
+        for (int i = 0; i < m_schema.count(); ++i) {
+            const QByteArray value = record::text(record, m_schema.ref(i)).toUtf8();
             sqlite3_bind_text(add, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
         }
         if (sqlite3_step(add) != SQLITE_DONE)
@@ -83,35 +90,50 @@ SqliteCustomers::SqliteCustomers(const QString& dbPath, const QString& archive,
 
     QByteArray columns = "rowid";
     int selected = 0;
+    const auto select = [&](FieldRef field) {
+        columns += ", " + columnName(m_schema.field(fieldAt(m_schema, field)));
+        return ++selected;
+    };
     for (const LinePiece& p : line) {
         if (p.literal) {
-            m_pieces.push_back({QString::fromLatin1(p.literal), 0, 0});
+            m_pieces.push_back({QString::fromLatin1(p.literal), 0, 0, 0});
             continue;
         }
-        if (p.joined.isValid())
-            qFatal("joined columns are not needed here");
-        columns += ", " + columnName(kClienteSchema.field(fieldAt(p.field)));
-        m_pieces.push_back({{}, ++selected, p.width});
+        const int column = select(p.field);
+        m_pieces.push_back({{}, column, p.joined.isValid() ? select(p.joined) : 0, p.width});
     }
-    m_select = "SELECT " + columns + " FROM clienti";
+    m_select = "SELECT " + columns + " FROM " + m_table;
 }
 
-SqliteCustomers::~SqliteCustomers()
+SqliteArchive::~SqliteArchive()
 {
     sqlite3_close(m_db);
 }
 
-FoundLines SqliteCustomers::search(const QByteArray& lowerFragment) const
+FoundLines SqliteArchive::search() const
 {
-    const bool all = lowerFragment.isEmpty();
-    sqlite3_stmt* query =
-        prepare(m_db, all ? m_select : m_select + " WHERE lower(cliente) LIKE ?1");
-    const QByteArray pattern = '%' + lowerFragment + '%';
-    if (!all)
+    return lines({}, {});
+}
+
+FoundLines SqliteArchive::search(const char* field, const QByteArray& lowerFragment) const
+{
+    const int at = m_schema.indexOf(field);
+    if (at < 0)
+        qFatal("no field %s", field);
+    return lines(" WHERE lower(" + columnName(m_schema.field(at)) + ") LIKE ?1",
+                 '%' + lowerFragment + '%');
+}
+
+FoundLines SqliteArchive::lines(const QByteArray& where, const QByteArray& pattern) const
+{
+    sqlite3_stmt* query = prepare(m_db, m_select + where);
+    if (!where.isEmpty())
         sqlite3_bind_text(query, 1, pattern.constData(), int(pattern.size()), SQLITE_STATIC);
     FoundLines found;
     // Each line in a fixed buffer, one string per row, as the program builds its own.
     char16_t line[2048];
+    // Two columns of at most 255 characters of three UTF-8 bytes each, and the space.
+    char both[2 * 3 * 255 + 1];
     QStringDecoder utf8(QStringDecoder::Utf8);
     while (sqlite3_step(query) == SQLITE_ROW) {
         qsizetype size = 0;
@@ -121,9 +143,18 @@ FoundLines SqliteCustomers::search(const QByteArray& lowerFragment) const
                 size += p.literal.size();
                 continue;
             }
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, p.column));
-            const QByteArrayView t =
-                trimmed(QByteArrayView(text, sqlite3_column_bytes(query, p.column)));
+            QByteArrayView t = columnText(query, p.column);
+            if (p.joined > 0) {
+                // Each trimmed, one space between, and the whole trimmed again: an empty make
+                // or model leaves no space at either end.
+                const QByteArrayView second = columnText(query, p.joined);
+                if (t.size() + 1 + second.size() > qsizetype(sizeof both))
+                    qFatal("a joined column is longer than two fields");
+                std::copy(t.begin(), t.end(), both);
+                both[t.size()] = ' ';
+                std::copy(second.begin(), second.end(), both + t.size() + 1);
+                t = trimmed(QByteArrayView(both, t.size() + 1 + second.size()));
+            }
             auto* at = reinterpret_cast<QChar*>(line + size);
             // Every stored character is in the BMP: one UTF-16 unit is one character.
             qsizetype n = utf8.appendToBuffer(at, t) - at;
