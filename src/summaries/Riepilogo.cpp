@@ -22,23 +22,20 @@ constexpr FieldRef kCosto = kArticoloSchema.at("txtCosto");
 constexpr FieldRef kGiacenza = kArticoloSchema.at("txtGiacenza");
 constexpr FieldRef kValore = kArticoloSchema.at("txtValore");
 
-// The line up to the cost, whose "€" is not Latin-1 and so follows as text.
+// The line up to the cost; the rest has a "€", which is no Latin-1 literal.
 constexpr std::array<LinePiece, 3> kHead{{
     piece::column(kArticoloSchema.at("txtCodice"), 30),
     piece::text("  "),
     piece::column(kArticoloSchema.at("txtMarca"), kArticoloSchema.at("txtModello"), 40),
 }};
-constexpr std::u16string_view kCostoText = u"  Costo: € ";
-constexpr std::u16string_view kGiacenzaText = u"  Giacenza: ";
-constexpr std::u16string_view kValoreText = u"  Valore: € ";
 
 constexpr int longestLine()
 {
     int n = 0;
     for (const LinePiece& p : kHead)
         n += p.literal ? int(std::char_traits<char>::length(p.literal)) : p.width;
-    return n + int(kCostoText.size() + 12 + kGiacenzaText.size() + 12 + kValoreText.size()) +
-           kValore.capacity;
+    // "  Costo: € ", its column, "  Giacenza: ", its column, "  Valore: € " and the value.
+    return n + 11 + 12 + 12 + 12 + 12 + kValore.capacity;
 }
 
 const QString kAllArticles = QStringLiteral("Tutti gli articoli in magazzino.");
@@ -69,14 +66,29 @@ SummaryKind inventoryKind()
 
 QString inventarioLine(const char* record)
 {
-    QString line = buildLine(kHead, record);
-    line.append(kCostoText)
-        .append(column(record::text(record, kCosto), 12))
-        .append(kGiacenzaText)
-        .append(column(record::text(record, kGiacenza), 12))
-        .append(kValoreText)
-        .append(record::text(record, kValore));
-    return line;
+    // "€" is the byte 0x80 of Windows-1252, decoded as the stored texts are.
+    const QByteArrayView euro("\x80", 1);
+    LineBuilder line;
+    for (const LinePiece& p : kHead) {
+        if (p.literal)
+            line.literal(QLatin1StringView(p.literal));
+        else if (p.joined.isValid())
+            line.joined(record::rawText(record, p.field), record::rawText(record, p.joined),
+                        p.width);
+        else
+            line.column(record::rawText(record, p.field), p.width);
+    }
+    line.literal(QLatin1StringView("  Costo: "))
+        .text(euro)
+        .literal(QLatin1StringView(" "))
+        .column(record::rawText(record, kCosto), 12)
+        .literal(QLatin1StringView("  Giacenza: "))
+        .column(record::rawText(record, kGiacenza), 12)
+        .literal(QLatin1StringView("  Valore: "))
+        .text(euro)
+        .literal(QLatin1StringView(" "))
+        .text(record::rawText(record, kValore));
+    return line.toString();
 }
 
 TypeFilter::TypeFilter(const QString& asked)

@@ -20,11 +20,23 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 // How often the running total is painted while a long listing holds the window.
 constexpr qint64 kTotalEveryMs = 100;
+
+// The stored amount as characters, with no string per record: a number is ASCII, so any other
+// byte leaves it unreadable whichever character it stands for.
+bool addAmount(AmountSum& sum, QByteArrayView stored)
+{
+    std::array<char16_t, 256> chars{};
+    const qsizetype n = std::min<qsizetype>(stored.size(), qsizetype(chars.size()));
+    for (qsizetype i = 0; i < n; ++i)
+        chars[std::size_t(i)] = static_cast<unsigned char>(stored[i]);
+    return sum.add(QStringView(chars.data(), n));
+}
 
 } // namespace
 
@@ -111,7 +123,7 @@ void SummaryWindow::fill()
                     lines.append(line(record));
                     records.push_back(index + 1);
                     // An amount that is not a number is listed and left out of the total.
-                    if (sum.add(record::text(record, m_kind.amount)) &&
+                    if (addAmount(sum, record::rawText(record, m_kind.amount)) &&
                         shown.elapsed() >= kTotalEveryMs) {
                         m_total->setText(sum.total().toString());
                         m_total->repaint();
