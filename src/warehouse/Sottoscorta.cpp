@@ -6,12 +6,25 @@
 #include "warehouse/ArticoloLine.h"
 #include "warehouse/ArticoloRecord.h"
 
+#include <algorithm>
+
 namespace {
 
+// A stock as the card writes it, a whole number, read straight from its bytes; any other text
+// goes through the exact decimal. Numbers are ASCII: the stored bytes are their characters.
 std::optional<Decimal> number(const char* record, FieldRef field)
 {
-    // Numbers are ASCII: the stored bytes are their characters.
-    return Decimal::parse(QString::fromLatin1(trimControls(record::rawText(record, field))));
+    const QByteArrayView t = trimControls(record::rawText(record, field));
+    const bool negative = t.startsWith('-');
+    const QByteArrayView digits = t.sliced(negative ? 1 : 0);
+    if (!digits.isEmpty() && digits.size() <= 18 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        long long value = 0;
+        for (const char c : digits)
+            value = value * 10 + (c - '0');
+        return Decimal::fromInt(negative ? -value : value);
+    }
+    return Decimal::parse(QString::fromLatin1(t));
 }
 
 } // namespace
