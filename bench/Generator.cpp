@@ -4,6 +4,7 @@
 #include "customers/ClienteRecord.h"
 #include "fleet/AutomezzoRecord.h"
 #include "fleet/Flotta.h"
+#include "warehouse/ArticoloRecord.h"
 
 #include <QDate>
 #include <QFile>
@@ -275,6 +276,101 @@ void generateVehicles(const QString& path, int n)
         for (const char* f :
              {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
             set(f, QString());
+        out.write(rec);
+    }
+}
+
+namespace {
+
+// The warehouse of a dealership's workshop: tyres above all, then the parts of a service.
+struct ArticleKind {
+    const char* type;
+    const char* prefix;
+    QStringList makes;
+    QStringList models;
+};
+
+const ArticleKind kArticleKinds[] = {
+    {"Gomme invernali",
+     "PNI",
+     {"Michelin", "Pirelli", "Bridgestone", "Continental"},
+     {"Alpin 6 205/55 R16 91H", "Winter Sottozero 3 225/45 R17", "Blizzak LM005 195/65 R15",
+      "WinterContact TS 870 185/65 R15"}},
+    {"Gomme estive",
+     "PNE",
+     {"Michelin", "Pirelli", "Goodyear", "Hankook"},
+     {"Primacy 4+ 205/55 R16 91V", "Cinturato P7 225/45 R17 94Y", "EfficientGrip 2 195/65 R15",
+      "Ventus Prime 4 215/55 R17"}},
+    {"Cerchi e gomme",
+     "CRG",
+     {"OZ Racing", "MAK", "Ronal"},
+     {"Ultraleggera 17\" con gomme 4 stagioni", "Stone 5 16\" completo", "R41 15\" completo"}},
+    {"Filtri",
+     "FLT",
+     {"Bosch", "Mann-Filter", "UFI"},
+     {"Filtro olio P 7004", "Filtro aria C 27 009", "Filtro abitacolo ai carboni attivi"}},
+    {"Freni",
+     "FRN",
+     {"Brembo", "ATE", "Ferodo"},
+     {"Pastiglie anteriori P 85 020", "Dischi anteriori 09.A761.11", "Kit ganasce posteriori"}},
+    {"Batterie",
+     "BAT",
+     {"Varta", "Bosch", "Exide"},
+     {"Blue Dynamic E11 74Ah", "S4 005 60Ah", "Start-Stop EFB 70Ah"}},
+    {"Lubrificanti",
+     "LUB",
+     {"Selenia", "Castrol", "Mobil"},
+     {"K Pure Energy 5W-40 1 l", "Edge 5W-30 4 l", "Super 3000 X1 5W-40 5 l"}},
+    {"", "VAR", {"Autosalone"}, {"Articolo da catalogare"}},
+};
+const QStringList kArticleNotes = {"",
+                                   "",
+                                   "",
+                                   "Ordinare prima dell'inverno.",
+                                   "Fornitore con consegna in 48 ore.",
+                                   "Ultimi pezzi a listino."};
+
+// Cents as the program writes an amount with two decimals.
+QString cents(qint64 c)
+{
+    return QStringLiteral("%1,%2").arg(c / 100).arg(c % 100, 2, 10, QChar(u'0'));
+}
+
+} // namespace
+
+void generateArticles(const QString& path, int n)
+{
+    QRandomGenerator r(20261214);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    QByteArray rec(kArticoloSchema.size(), '\0');
+    auto set = [&](const char* name, const QString& value) {
+        record::setText(rec.data(), kArticoloSchema.ref(name), value);
+    };
+    for (int i = 0; i < n; ++i) {
+        rec.fill('\0');
+        const ArticleKind& k = kArticleKinds[r.bounded(quint32(std::size(kArticleKinds)))];
+        const qint64 cost = 500 + r.bounded(40000);
+        const int stock = int(r.bounded(60));
+        set("txtCodice", QString::fromLatin1(k.prefix) + u'-' + digits(r, 6));
+        set("txtTipologia", QString::fromUtf8(k.type));
+        set("txtMarca", pick(r, k.makes));
+        set("txtModello", pick(r, k.models));
+        set("txtFornitore", pick(r, kSurnames) + QStringLiteral(" Ricambi S.r.l."));
+        set("txtRecapiti", QStringLiteral("0") + digits(r, 9));
+        set("txtData", date(r, 2020, 6, QStringLiteral("dd/MM/yyyy")));
+        set("txtCosto", cents(cost));
+        set("txtValore", cents(cost * stock));
+        set("txtPrezzo", cents(cost * 3 / 2));
+        set("txtPercIva", QStringLiteral("22"));
+        set("txtPrezzo_con_Iva", cents(cost * 3 / 2 * 122 / 100));
+        set("txtCollocazione", QStringLiteral("Scaffale %1, ripiano %2")
+                                   .arg(QChar(u'A' + int(r.bounded(12))))
+                                   .arg(1 + r.bounded(6)));
+        set("txtGiacenza", QString::number(stock));
+        set("txtSottoscorta", QString::number(r.bounded(8)));
+        set("txtNote", pick(r, kArticleNotes));
         out.write(rec);
     }
 }

@@ -1,5 +1,6 @@
 #include "SqliteArchive.h"
 
+#include "archive/Cp1252.h"
 #include "archive/Record.h"
 #include "archive/RecordFile.h"
 
@@ -96,7 +97,7 @@ SqliteArchive::SqliteArchive(const QString& dbPath, const QString& archive,
     };
     for (const LinePiece& p : line) {
         if (p.literal) {
-            m_pieces.push_back({QString::fromLatin1(p.literal), 0, 0, 0});
+            m_pieces.push_back({cp1252::decode(p.literal), 0, 0, 0});
             continue;
         }
         const int column = select(p.field);
@@ -124,10 +125,25 @@ FoundLines SqliteArchive::search(const char* field, const QByteArray& lowerFragm
                  '%' + lowerFragment + '%');
 }
 
+FoundLines SqliteArchive::where(const QByteArray& condition) const
+{
+    return lines(" WHERE " + condition, {});
+}
+
+double SqliteArchive::number(const QByteArray& query) const
+{
+    sqlite3_stmt* statement = prepare(m_db, query);
+    if (sqlite3_step(statement) != SQLITE_ROW)
+        qFatal("SQLite: %s in %s", sqlite3_errmsg(m_db), query.constData());
+    const double value = sqlite3_column_double(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
 FoundLines SqliteArchive::lines(const QByteArray& where, const QByteArray& pattern) const
 {
     sqlite3_stmt* query = prepare(m_db, m_select + where);
-    if (!where.isEmpty())
+    if (!pattern.isEmpty())
         sqlite3_bind_text(query, 1, pattern.constData(), int(pattern.size()), SQLITE_STATIC);
     FoundLines found;
     // Each line in a fixed buffer, one string per row, as the program builds its own.

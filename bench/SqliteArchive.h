@@ -25,10 +25,14 @@ public:
     FoundLines search() const;
     // The lines of the records whose field, lower-cased, holds the fragment, in file order.
     FoundLines search(const char* field, const QByteArray& lowerFragment) const;
+    // The lines of the records an SQL condition takes, in file order.
+    FoundLines where(const QByteArray& condition) const;
+    // The one number a query gives, such as a summary's total.
+    double number(const QByteArray& query) const;
 
 private:
-    // A piece of the line: fixed text, or the n-th selected column with its width, or two
-    // selected columns joined with one space.
+    // A piece of the line: fixed text (Windows-1252, as the program's lines), or the n-th selected
+    // column with its width, or two selected columns joined with one space.
     struct Piece {
         QString literal;
         int column = 0;

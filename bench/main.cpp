@@ -5,6 +5,7 @@
 #include "Generator.h"
 #include "Measure.h"
 #include "SearchBench.h"
+#include "WarehouseBench.h"
 #include "archive/Record.h"
 #include "archive/RecordFile.h"
 #include "customers/ClienteLine.h"
@@ -123,6 +124,8 @@ int main(int argc, char* argv[])
     dropFromCache(vehicles);
     RecordFile(vehicles, kAutomezzoSchema.size()).scan([](const char*, qint64) { return true; });
     benchFleetSearches(vehicles, dir.path(), plainRead(vehicles));
+
+    benchWarehouse(dir.path(), records);
 
     benchDoubleClick(customers);
     benchResultList(customers);

@@ -2,6 +2,7 @@
 
 #include "platform/Context.h"
 #include "platform/WindowRegistry.h"
+#include "summaries/Riepilogo.h"
 #include "summaries/VeicoliDisponibili.h"
 #include "summaries/VeicoliVenduti.h"
 #include "widgets/FieldBox.h"
@@ -132,25 +133,21 @@ template <class W> void showSummary(Context& ctx, QWidget* menu)
 
 void TfrmMenuRiepilogo::openSummary(const char* which)
 {
+    // Also when the button was pressed from the keyboard, the line is there before the listing
+    // holds the window.
+    m_wait->setVisible(true);
+    m_wait->parentWidget()->layout()->activate();
+    m_wait->repaint();
     const QLatin1String button(which);
-    if (button == QLatin1String("btnDisponibili") || button == QLatin1String("btnVenduti")) {
-        // Also when the button was pressed from the keyboard, the line is there before the
-        // listing holds the window.
-        m_wait->setVisible(true);
-        m_wait->parentWidget()->layout()->activate();
-        m_wait->repaint();
-        if (button == QLatin1String("btnDisponibili"))
-            showSummary<TfrmVeicoliDisponibili>(m_ctx, this);
-        else
-            showSummary<TfrmVeicoliVenduti>(m_ctx, this);
-        m_wait->setVisible(false);
-        return;
+    if (button == QLatin1String("btnDisponibili")) {
+        showSummary<TfrmVeicoliDisponibili>(m_ctx, this);
+    } else if (button == QLatin1String("btnVenduti")) {
+        showSummary<TfrmVeicoliVenduti>(m_ctx, this);
+    } else {
+        TfrmRiepilogo inventory(m_ctx, this, m_tipologia->text());
+        inventory.exec();
     }
-    // The article inventory is not in this version yet: the line goes at once.
     m_wait->setVisible(false);
-    m_ctx.messages.information(
-        this, QStringLiteral("Questa funzione sarà disponibile in una prossima versione di "
-                             "Rotavia."));
 }
 
 void TfrmMenuRiepilogo::showEvent(QShowEvent* event)

@@ -62,12 +62,18 @@ struct SearchView {
     QList<ImportTarget> imports{};
 };
 
+// Whether a list takes a record. Unreadable: a value the condition reads is not a number; the
+// record is listed all the same and counted in one warning after the listing.
+enum class Listed { No, Yes, Unreadable };
+
 // A list of the records that meet a condition, whose double-click loads the record into a card.
 struct ListView {
     const char* objectName = nullptr;
     const char* caption = nullptr;
     ArchiveSource source{};
     std::function<bool(const char* record)> condition{};
+    // In place of condition, for lists that judge by values that may not be readable.
+    std::function<Listed(const char* record)> judge{};
     std::span<const LinePiece> line{};
     const char* printTitle = nullptr;
     Area target = Area::Avvio;

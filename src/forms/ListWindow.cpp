@@ -3,6 +3,7 @@
 #include "archive/RecordFile.h"
 #include "forms/CardWindow.h"
 #include "forms/ResultPanel.h"
+#include "forms/Unreadable.h"
 #include "widgets/Centre.h"
 #include "widgets/Look.h"
 #include "widgets/WindowFlags.h"
@@ -44,11 +45,17 @@ void ListWindow::fill()
     m_results->reset();
     QStringList lines;
     std::vector<qint64> records;
+    qint64 unreadable = 0;
     try {
         RecordFile(archivePath(), m_view.source.schema->size())
             .scan(
                 [&](const char* record, qint64 index) {
-                    if (m_view.condition(record)) {
+                    const Listed listed = m_view.judge               ? m_view.judge(record)
+                                          : m_view.condition(record) ? Listed::Yes
+                                                                     : Listed::No;
+                    if (listed == Listed::Unreadable)
+                        ++unreadable;
+                    if (listed != Listed::No) {
                         lines.append(buildLine(m_view.line, record));
                         records.push_back(index + 1);
                     }
@@ -62,6 +69,8 @@ void ListWindow::fill()
         return;
     }
     m_results->model()->setLines(std::move(lines), std::move(records));
+    if (unreadable > 0)
+        m_ctx.messages.warning(this, unreadableWarning(unreadable, false));
 }
 
 void ListWindow::openRecord(qint64 number)

@@ -2,15 +2,9 @@
 
 #include "archive/ListLine.h"
 #include "fleet/AutomezzoRecord.h"
-
-#include <QDialog>
+#include "summaries/SummaryWindow.h"
 
 #include <array>
-
-struct Context;
-class QLabel;
-class QPushButton;
-class ResultPanel;
 
 // The line of a vehicle in the summaries up to its price, which follows after "  Prezzo: € "
 // (not Latin-1, so no line piece). The plate is cut to 10 here, not 12 as in the fleet search.
@@ -39,28 +33,17 @@ struct VehicleSummaryKind {
     const char* printTitle;
 };
 
-// The vehicles of the fleet by their for-sale flag, with the total of their prices: a
-// maximised window whose lines cannot be opened.
-class VehicleSummary : public QDialog {
+// The vehicles of the fleet by their for-sale flag, with the total of their prices.
+class VehicleSummary : public SummaryWindow {
     Q_OBJECT
 public:
     VehicleSummary(Context& ctx, QWidget* owner, const VehicleSummaryKind& kind);
 
-    ResultPanel* results() const { return m_results; }
-    void print();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool listed(const char* record) const override;
+    QString line(const char* record) const override;
+    QString printTitle() const override;
 
 private:
-    void fill();
-
-    Context& m_ctx;
-    const VehicleSummaryKind& m_kind;
-    ResultPanel* m_results = nullptr;
-    QLabel* m_total = nullptr;
-    QLabel* m_count = nullptr;
-    QPushButton* m_print = nullptr;
+    const VehicleSummaryKind& m_vehicles;
 };

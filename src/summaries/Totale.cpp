@@ -18,15 +18,3 @@ QString AmountSum::written(int decimals) const
 {
     return QStringLiteral("€ ") + normalizeAmount(m_total.rounded(decimals).toString(), decimals);
 }
-
-QString unreadableWarning(qint64 count)
-{
-    if (count <= 0)
-        return {};
-    if (count == 1)
-        return QStringLiteral(
-            "Attenzione: 1 scheda contiene un valore non leggibile, escluso dal totale.");
-    return QStringLiteral("Attenzione: %1 schede contengono valori non leggibili, esclusi dal "
-                          "totale.")
-        .arg(count);
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/Decimal.h"
+#include "forms/Unreadable.h"
 
 #include <QString>
 #include <QStringView>
@@ -22,7 +23,3 @@ private:
     Decimal m_total;
     qint64 m_unreadable = 0;
 };
-
-// The one warning after a listing that left unreadable values out of its total; empty when
-// there were none.
-QString unreadableWarning(qint64 count);

@@ -2,7 +2,10 @@
 
 #include "forms/ListWindow.h"
 
-// The articles whose stock is not above their threshold.
+// An article runs out when its stock is not above its threshold.
+Listed runningOut(const char* record);
+
+// The articles running out.
 const ListView& sottoscortaView();
 
 // The low-stock list, from the warehouse card.

@@ -1,3 +1,4 @@
+#include "Find.h"
 #include "TestContext.h"
 #include "app/Application.h"
 #include "app/Avvio.h"
@@ -185,12 +186,16 @@ void TestApplication::inventoryMenuReturnsAndShowsWaitingLine()
     QVERIFY(wait->isHidden());
     QTest::mousePress(in<QPushButton>(menu, "btnVisualizza"), Qt::LeftButton);
     QVERIFY(!wait->isHidden());
-    QTest::mouseRelease(in<QPushButton>(menu, "btnVisualizza"), Qt::LeftButton);
+    QString asked;
+    QVERIFY(withModal(
+        [&] { QTest::mouseRelease(in<QPushButton>(menu, "btnVisualizza"), Qt::LeftButton); },
+        [&](QWidget* w) {
+            asked = in<QLabel>(w, "titTipologia")->text();
+            static_cast<QDialog*>(w)->reject();
+        }));
+    QCOMPARE(asked, QStringLiteral("Pneumatici"));
     QVERIFY(wait->isHidden());
-    QCOMPARE(m_ctx->messages.take(),
-             (MessageLog{{RecordedMessage::Information,
-                          QStringLiteral("Questa funzione sarà disponibile in una prossima "
-                                         "versione di Rotavia.")}}));
+    QVERIFY(m_ctx->messages.take().isEmpty());
     QTest::mouseClick(in(menu, "imgEsci"), Qt::LeftButton);
     QVERIFY(!menu->isVisible());
     QVERIFY(m_app->avvio()->isVisible());
