@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -81,6 +82,7 @@ private slots:
     void webSearch_data();
     void webSearch();
     void folderFieldsTravelWithTheRecord();
+    void attachmentsComeBackAndAreStored();
     void duplicateKeepsTyreGrades();
     void enterCycle();
     void textsAfterFields();
@@ -551,6 +553,24 @@ void TestMagazzino::folderFieldsTravelWithTheRecord()
     click("cmdNuovo");
     QCOMPARE(m_card->fieldText("lblCartella"), QString());
     QCOMPARE(m_card->fieldText("lblCartellaDesc"), QString());
+}
+
+void TestMagazzino::attachmentsComeBackAndAreStored()
+{
+    type("txtCodice", QStringLiteral("A1"));
+    m_ctx->files.answers.enqueue(QStringLiteral("/doc/scheda tecnica.pdf"));
+    QVERIFY(withModal(
+        [&] { click("cmdFile"); },
+        [&](QWidget* w) {
+            QTest::mouseClick(child<QPushButton>(w, QStringLiteral("btnSfoglia01")),
+                              Qt::LeftButton);
+            child<QLineEdit>(w, QStringLiteral("txtDesc01"))->setText(QStringLiteral("Scheda"));
+            QTest::mouseClick(child<QPushButton>(w, QStringLiteral("btnApplica")), Qt::LeftButton);
+        }));
+    QCOMPARE(m_card->fieldText("lblFile01"), QStringLiteral("/doc/scheda tecnica.pdf"));
+    click("cmdSalva");
+    QCOMPARE(storedText("lblFile01"), QStringLiteral("/doc/scheda tecnica.pdf"));
+    QCOMPARE(storedText("lblDesc01"), QStringLiteral("Scheda"));
 }
 
 void TestMagazzino::duplicateKeepsTyreGrades()
