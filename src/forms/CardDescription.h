@@ -97,7 +97,6 @@ struct Command {
     const char* icon = nullptr;
     const char* hint = nullptr; // null: the usual hint
     CardAction action{};        // own commands, and the windows Allega, Trova and Esporta open
-    bool leavesField = false;   // an own command: as CardButton::leavesField
 
     Command withName(const char* n) const
     {
@@ -115,12 +114,6 @@ struct Command {
     {
         Command c = *this;
         c.action = std::move(a);
-        return c;
-    }
-    Command leavingField() const
-    {
-        Command c = *this;
-        c.leavesField = true;
         return c;
     }
 };

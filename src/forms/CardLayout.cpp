@@ -247,11 +247,7 @@ QToolButton* CardWindow::makeCommand(const Command& c, bool inToolbar)
         break;
     default:
         if (c.action)
-            run = [this, action = c.action, leaves = c.leavesField] {
-                if (leaves)
-                    leaveFocusedField();
-                action(*this);
-            };
+            run = [this, action = c.action] { action(*this); };
         else
             run = [this] { m_ctx.messages.information(this, kLater); };
         break;
