@@ -1,6 +1,6 @@
 // Amounts: what the parser takes is a number of the program's form within range, the written
-// forms are well formed and stable, and the arithmetic agrees with an exact computation or
-// reports a result beyond the range.
+// forms are well formed and stable, and the arithmetic agrees with an exact computation, also
+// when rounded to fewer decimals, or reports a result beyond the range.
 #include "FuzzInput.h"
 #include "archive/Decimal.h"
 
@@ -117,6 +117,25 @@ void checkAgainst(const std::optional<Decimal>& result, long double exact)
     FUZZ_REQUIRE(std::abs(error) <= 1 + std::abs(exact) * 1e-17L);
 }
 
+// Products and quotients rounded to fewer decimals agree with the exact value rounded once.
+void checkRoundedArithmetic(Decimal a, Decimal b, int decimals)
+{
+    const Raw x = a.raw(), y = b.raw();
+    const Raw step = pow10(Decimal::kScale - decimals);
+    const Raw small = Raw(1) << 62;
+    if (magnitude(x) < small && magnitude(y) < small) { // x * y is exact in 128 bits
+        const Raw unit = kUnit * step;                  // 10^(30 - decimals)
+        const std::optional<Decimal> product = a.times(b, decimals);
+        FUZZ_REQUIRE(product && product->raw() == floorDiv(x * y + unit / 2, unit) * step);
+    }
+    if (y != 0 && magnitude(x) < pow10(20)) { // 2 * x * 10^decimals is exact in 128 bits
+        const Raw num = 2 * x * pow10(decimals) + y;
+        const Raw expected = y > 0 ? floorDiv(num, 2 * y) : floorDiv(-num, -2 * y);
+        const std::optional<Decimal> quotient = a.dividedBy(b, decimals);
+        FUZZ_REQUIRE(quotient && quotient->raw() == expected * step);
+    }
+}
+
 void checkArithmetic(Decimal a, Decimal b)
 {
     const Raw x = a.raw(), y = b.raw();
@@ -173,7 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     const auto a = Decimal::parse(first), b = Decimal::parse(second);
-    if (a && b)
+    if (a && b) {
         checkArithmetic(*a, *b);
+        checkRoundedArithmetic(*a, *b, decimals);
+    }
     return 0;
 }

@@ -24,7 +24,7 @@ public:
 
 class QuietShell final : public Shell {
 public:
-    void open(const QString&) override {}
+    bool open(const QString&) override { return true; }
 };
 
 class FixedClock final : public Clock {

@@ -164,7 +164,25 @@ std::optional<Decimal> Decimal::minus(Decimal o) const
     return checked(m_raw - o.m_raw);
 }
 
-std::optional<Decimal> Decimal::times(Decimal o) const
+std::optional<Decimal> Decimal::roundedResult(Raw q, Raw rest, Raw denominator, bool negative,
+                                              int decimals)
+{
+    // floor(x * 10^N + 0.5): a positive half goes away from zero, a negative one towards it.
+    if (decimals >= kScale) {
+        if (negative ? rest * 2 > denominator : rest * 2 >= denominator)
+            ++q;
+    } else {
+        const Raw unit = pow10(kScale - decimals);
+        const Raw half = unit / 2;
+        const Raw below = q % unit;
+        q -= below;
+        if (negative ? below > half || (below == half && rest != 0) : below >= half)
+            q += unit;
+    }
+    return checked(negative ? -q : q);
+}
+
+std::optional<Decimal> Decimal::times(Decimal o, int decimals) const
 {
     const bool negative = (m_raw < 0) != (o.m_raw < 0);
     const Raw a = magnitude(m_raw), b = magnitude(o.m_raw);
@@ -174,15 +192,11 @@ std::optional<Decimal> Decimal::times(Decimal o) const
         return std::nullopt;
     // a * b / 10^15 = aw*bw*10^15 + aw*bf + af*bw + af*bf/10^15, each term below 10^36.
     const Raw low = af * bf;
-    Raw q = aw * bw * kUnit + aw * bf + af * bw + low / kUnit;
-    const Raw rest = low % kUnit;
-    // Half up: a positive half goes away from zero, a negative one towards it.
-    if (negative ? rest * 2 > kUnit : rest * 2 >= kUnit)
-        ++q;
-    return checked(negative ? -q : q);
+    const Raw q = aw * bw * kUnit + aw * bf + af * bw + low / kUnit;
+    return roundedResult(q, low % kUnit, kUnit, negative, decimals);
 }
 
-std::optional<Decimal> Decimal::dividedBy(Decimal o) const
+std::optional<Decimal> Decimal::dividedBy(Decimal o, int decimals) const
 {
     if (o.m_raw == 0)
         return std::nullopt;
@@ -198,9 +212,7 @@ std::optional<Decimal> Decimal::dividedBy(Decimal o) const
         q = q * 10 + r / b;
         r %= b;
     }
-    if (negative ? r * 2 > b : r * 2 >= b)
-        ++q;
-    return checked(negative ? -q : q);
+    return roundedResult(q, r, b, negative, decimals);
 }
 
 QString Decimal::toString() const

@@ -30,9 +30,10 @@ public:
     // it, and no overflowed or wrapped number is ever stored.
     std::optional<Decimal> plus(Decimal o) const;
     std::optional<Decimal> minus(Decimal o) const;
-    // Products and quotients are rounded half up at the 15th decimal, as rounded() does.
-    std::optional<Decimal> times(Decimal o) const;
-    std::optional<Decimal> dividedBy(Decimal o) const;
+    // Products and quotients are rounded as rounded() does, from their exact value: to the 15th
+    // decimal, or to fewer, so that no digit rounded first at the 15th can tip a half.
+    std::optional<Decimal> times(Decimal o, int decimals = kScale) const;
+    std::optional<Decimal> dividedBy(Decimal o, int decimals = kScale) const;
     Decimal operator-() const { return fromRaw(-m_raw); }
     auto operator<=>(const Decimal&) const = default;
 
@@ -45,6 +46,9 @@ private:
         return d;
     }
     static std::optional<Decimal> checked(Raw raw);
+    // A magnitude of q units plus rest/denominator of a unit, signed and rounded.
+    static std::optional<Decimal> roundedResult(Raw q, Raw rest, Raw denominator, bool negative,
+                                                int decimals);
 
     Raw m_raw = 0;
 };

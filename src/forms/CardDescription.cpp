@@ -105,12 +105,11 @@ QStringList cardProblems(const CardDescription& card)
                 focusable.insert(name(f.name));
                 if (f.kind != CardField::Check)
                     editable.insert(name(f.name));
-                if (f.button.name || f.button.action) {
-                    if (claim(f.button.name, QStringLiteral("pulsante di ") + name(f.name)))
-                        needIcon(f.button.icon, f.button.name);
-                    if (!f.button.hint)
-                        problem(QStringLiteral("pulsante senza suggerimento: ") +
-                                name(f.button.name));
+                for (const CardButton& b : f.buttons) {
+                    if (claim(b.name, QStringLiteral("pulsante di ") + name(f.name)) && !b.caption)
+                        needIcon(b.icon, b.name);
+                    if (!b.hint)
+                        problem(QStringLiteral("pulsante senza suggerimento: ") + name(b.name));
                 }
             }
         }

@@ -19,12 +19,15 @@ class QWidget;
 // What a button of a card does.
 using CardAction = std::function<void(CardWindow&)>;
 
-// A small picture button right of a field.
+// A small button right of a field: a picture, or a short text when it has a caption.
 struct CardButton {
     const char* name = nullptr;
     const char* icon = nullptr;
     const char* hint = nullptr;
     CardAction action{};
+    const char* caption = nullptr;
+    // Buttons take no focus: the field being typed in is first rewritten as leaving it would.
+    bool leavesField = false;
 };
 
 // One field as the card shows it. The name is the record field it stores and the control's
@@ -38,13 +41,20 @@ struct CardField {
     QStringList items{}; // the drop-down list of a combo
     FieldRule rule{};
     const char* hint = nullptr;    // shown in the status line when the mouse moves over it
-    CardButton button{};           // optional
+    QList<CardButton> buttons{};   // right of the field, in this order
     const char* picture = nullptr; // an icon left of the field
+    const char* suffix = nullptr;  // a text right of the field and its buttons
 
     CardField withButton(CardButton b) const
     {
         CardField f = *this;
-        f.button = std::move(b);
+        f.buttons.append(std::move(b));
+        return f;
+    }
+    CardField withSuffix(const char* text) const
+    {
+        CardField f = *this;
+        f.suffix = text;
         return f;
     }
     CardField withPicture(const char* icon) const

@@ -327,19 +327,62 @@ QWidget* CardWindow::makeSection(const CardSection& section, int number, QWidget
     return box;
 }
 
-QWidget* CardWindow::makeField(const CardField& f)
+QToolButton* CardWindow::makeFieldButton(const CardButton& b)
 {
     QToolButton* button = nullptr;
-    if (f.button.name) {
-        button = look::pictureButton(QLatin1String(f.button.name), QLatin1String(f.button.icon), 30,
-                                     nullptr);
-        addControl(QLatin1String(f.button.name), button, f.button.hint);
-        if (f.button.action)
-            connect(button, &QToolButton::clicked, this,
-                    [this, action = f.button.action] { action(*this); });
-        else
-            connect(button, &QToolButton::clicked, this,
-                    [this] { m_ctx.messages.information(this, kLater); });
+    if (b.caption) {
+        button = new QToolButton;
+        button->setObjectName(QLatin1String(b.name));
+        button->setText(utf8(b.caption));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setFixedHeight(30);
+        button->setMinimumWidth(30);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus); // like the pictures: the focus stays in its field
+        button->setFont(look::verdana(9, true));
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton { color: white; background: #427AA8; border: 1px solid #1F3F5F;"
+            " border-radius: 4px; padding: 0 6px; }"
+            "QToolButton:hover { background: #FF8C00; border-color: #C86E00; }"));
+    } else {
+        button = look::pictureButton(QLatin1String(b.name), QLatin1String(b.icon), 30, nullptr);
+    }
+    addControl(QLatin1String(b.name), button, b.hint);
+    if (b.action)
+        connect(button, &QToolButton::clicked, this,
+                [this, action = b.action, leaves = b.leavesField] {
+                    if (leaves)
+                        leaveFocusedField();
+                    action(*this);
+                });
+    else
+        connect(button, &QToolButton::clicked, this,
+                [this] { m_ctx.messages.information(this, kLater); });
+    return button;
+}
+
+QWidget* CardWindow::makeField(const CardField& f)
+{
+    QWidget* button = nullptr;
+    if (f.buttons.size() == 1 && !f.suffix) {
+        button = makeFieldButton(f.buttons.first());
+    } else if (!f.buttons.isEmpty() || f.suffix) {
+        // Several buttons, or a text after the field: one row right of its frame.
+        button = new QWidget;
+        auto* row = new QHBoxLayout(button);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        for (const CardButton& b : f.buttons)
+            row->addWidget(makeFieldButton(b));
+        if (f.suffix) {
+            auto* after = new QLabel(utf8(f.suffix));
+            after->setObjectName(QStringLiteral("lbl") + QLatin1String(f.name).mid(3) +
+                                 QStringLiteral("Dopo"));
+            after->setFont(look::verdana(10, true));
+            after->setStyleSheet(QStringLiteral("color: #1F3F5F;"));
+            row->addSpacing(2);
+            row->addWidget(after);
+        }
     }
     QWidget* field = nullptr;
     switch (f.kind) {

@@ -373,11 +373,15 @@ void CardWindow::duplicate()
             QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."));
 }
 
-bool CardWindow::save()
+void CardWindow::leaveFocusedField()
 {
-    // Buttons and shortcuts take no focus, so the field being typed in was never left.
     if (QLineEdit* e = editOf(focusWidget()); e && m_bound.contains(focusWidget()))
         applyLeaveRule(e);
+}
+
+bool CardWindow::save()
+{
+    leaveFocusedField();
     for (const SaveCheck& check : m_card.saveChecks) {
         if (fieldText(check.field).size() < check.minLength) {
             m_ctx.messages.warning(this, utf8(check.warning));

@@ -53,6 +53,9 @@ public:
     // A control of this card (field, hidden label, button, command), or nullptr.
     QWidget* control(std::string_view name) const;
     void focusField(std::string_view name);
+    // Rewrites the field being typed in as leaving it would: commands take no focus, so it was
+    // never left.
+    void leaveFocusedField();
 
     // Yearly cards: opens the archive of a four-digit year and shows the card.
     bool openYear(const QString& year);
@@ -71,6 +74,7 @@ private:
     QWidget* buildCardPanel();
     QWidget* makeSection(const CardSection& section, int number, QWidget* parent);
     QWidget* makeField(const CardField& f);
+    QToolButton* makeFieldButton(const CardButton& b);
     QToolButton* makeCommand(const Command& c, bool inToolbar);
     QWidget* makeColumnBox(const ColumnBox& box, QWidget* parent);
     QWidget* makeNavigation(QWidget* parent);

@@ -67,6 +67,12 @@ CardField iban(const char* name, const char* caption, int share)
                     {.onKeyRelease = FieldRule::TrimUpper, .dropSpaces = true});
 }
 
+CardField whole(const char* name, const char* caption, int share)
+{
+    return withRule(name, caption, share,
+                    {.keys = FieldRule::Digits, .onLeaveNumber = FieldRule::Whole});
+}
+
 CardField amount(const char* name, const char* caption, int decimals, int share)
 {
     return withRule(name, caption, share,

@@ -24,6 +24,9 @@ CardField code(const char* name, const char* caption, int share = 1);
 CardField cardNumber(const char* name, const char* caption, int share = 1);
 // An IBAN: trimmed upper case after every key, and a paste in groups loses its spaces.
 CardField iban(const char* name, const char* caption, int share = 1);
+// A quantity: digits typed, rounded to a whole number when the field is left ("0" for what is no
+// number), so a stored negative one keeps its sign.
+CardField whole(const char* name, const char* caption, int share = 1);
 // An amount: digits and the comma, written back with at least two and at most `decimals`
 // decimals when the field is left.
 CardField amount(const char* name, const char* caption, int decimals, int share = 1);

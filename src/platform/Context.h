@@ -40,11 +40,12 @@ public:
     virtual Answer ask(QWidget* owner, const QString& text) = 0;
 };
 
-// Hands a path, a web address or a mailto text to the desktop.
+// Hands a path, a web address or a mailto text to the desktop; false when the desktop refused
+// it (no program for it, nothing to open it with).
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual void open(const QString& command) = 0;
+    virtual bool open(const QString& command) = 0;
 };
 
 class Clock {

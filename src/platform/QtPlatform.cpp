@@ -113,11 +113,10 @@ Messages::Answer QtMessages::ask(QWidget* owner, const QString& text)
     }
 }
 
-void QtShell::open(const QString& command)
+bool QtShell::open(const QString& command)
 {
     const QUrl target = shellTarget(command);
-    if (target.isValid())
-        QDesktopServices::openUrl(target);
+    return target.isValid() && QDesktopServices::openUrl(target);
 }
 
 QDate SystemClock::today() const

@@ -34,7 +34,7 @@ public:
 
 class QtShell final : public Shell {
 public:
-    void open(const QString& command) override;
+    bool open(const QString& command) override;
 };
 
 class SystemClock final : public Clock {

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "widgets/PendingArea.h"
+#include "forms/CardWindow.h"
 
-class TfrmMagazzino final : public PendingArea {
+// The article card over "Magazzino.pro", with the warehouse's own arithmetic: the stock value,
+// the price with VAT and the net price taken out of it.
+class TfrmMagazzino final : public CardWindow {
     Q_OBJECT
 public:
-    explicit TfrmMagazzino(Context& ctx, QWidget* parent = nullptr)
-        : PendingArea(ctx, QStringLiteral(" Rotavia - Magazzino Autoricambi"),
-                      QStringLiteral("MAGAZZINO AUTORICAMBI"), parent)
-    {
-    }
+    explicit TfrmMagazzino(Context& ctx, QWidget* parent = nullptr);
+
+protected:
+    // Rounds the quantities and recomputes the price with VAT and the stock value; refuses,
+    // changing no field, when one of them cannot be worked out.
+    bool beforeSave() override;
 };
+
+// Everything the article card is made of.
+const CardDescription& magazzinoCard();

@@ -54,24 +54,52 @@ QString digitsOrZero(const QString& text)
     return digits ? text : QStringLiteral("0");
 }
 
+// The characters an edit put in: what stands between the part the old and the new text begin
+// with and the part they end with.
+QStringView insertedPart(QStringView before, QStringView after)
+{
+    qsizetype head = 0;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return after.mid(head, after.size() - head - tail);
+}
+
 // Refuses whole what the key filter would have refused (a paste with a letter in a digits
-// field) and what goes beyond the length. A value handed in by the program is never changed:
-// QLineEdit would store whatever a validator rewrote, also through setText().
+// field) and what goes beyond the length. Only what the user puts in is judged, so a stored
+// value the keys could not type (a negative stock) stays editable. A value handed in by the
+// program is never changed: QLineEdit would store whatever a validator rewrote, also through
+// setText().
 class RuleValidator final : public QValidator {
 public:
-    RuleValidator(const FieldRule& rule, QObject* parent) : QValidator(parent), m_rule(rule) {}
+    RuleValidator(const FieldRule& rule, QLineEdit* edit)
+        : QValidator(edit), m_edit(edit), m_rule(rule), m_before(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_before = t; });
+    }
     State validate(QString& input, int&) const override
     {
-        for (const QChar c : std::as_const(input))
+        // setText() forgets the edit history: what comes in unmodified was handed in.
+        if (!m_edit->isModified())
+            return Acceptable;
+        const QStringView inserted = insertedPart(m_before, input);
+        for (const QChar c : inserted)
             if (!isAllowedChar(c, m_rule.keys))
                 return Invalid;
-        if (m_rule.validatedLength > 0 && characterCount(input) > m_rule.validatedLength)
+        if (m_rule.validatedLength > 0 && !inserted.isEmpty() &&
+            characterCount(input) > m_rule.validatedLength)
             return Invalid;
         return Acceptable;
     }
 
 private:
+    QLineEdit* m_edit;
     FieldRule m_rule;
+    QString m_before; // the text before the edit being judged
 };
 
 class RuleFilter final : public QObject {

@@ -89,7 +89,12 @@ void TestIcons::namedPicturesArePresent_data()
                                "sez-contatti",
                                "sez-fisco",
                                "sez-veicolo",
-                               "sez-questioni"};
+                               "sez-questioni",
+                               "sez-articolo",
+                               "sez-fornitore",
+                               "sez-magazzino",
+                               "sez-prezzi",
+                               "sottoscorta"};
     const QStringList pictures = {
         "tile-automezzi",  "tile-clienti", "tile-magazzino", "tile-scadenzario", "tile-contratti",
         "tile-inventario", "logo",         "wordmark",       "marchio",          "banner"};

@@ -6,6 +6,7 @@
 #include "fleet/FlottaViews.h"
 #include "forms/CardDescription.h"
 #include "forms/CardWindow.h"
+#include "warehouse/MagazzinoViews.h"
 
 #include <QTest>
 
@@ -23,7 +24,7 @@ void TestImports::targetsMatchTheirWindows_data()
 {
     QTest::addColumn<const SearchView*>("view");
     QTest::addColumn<const ImportTarget*>("target");
-    for (const SearchView* view : {&trovaClientiView(), &trovaFlottaView()})
+    for (const SearchView* view : {&trovaClientiView(), &trovaFlottaView(), &trovaMagazzinoView()})
         for (const ImportTarget& target : view->imports)
             QTest::addRow("%s %s", view->objectName, target.routingWord) << view << &target;
 }

@@ -13,6 +13,8 @@ private slots:
     void outOfRangeIsReported_data();
     void outOfRangeIsReported();
     void negativeHalvesRoundUp();
+    void roundedFromTheExactValue_data();
+    void roundedFromTheExactValue();
 };
 
 void TestDecimal::amount_data()
@@ -188,6 +190,47 @@ void TestDecimal::negativeHalvesRoundUp()
              QStringLiteral("-0,000000000000001"));
     QCOMPARE((-three).dividedBy(Decimal::fromInt(2))->toString(),
              QStringLiteral("0,000000000000002"));
+}
+
+void TestDecimal::roundedFromTheExactValue_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QChar>("op");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("result");
+    // Rounded first at the 15th decimal, each of these would tip a half at the 2nd.
+    QTest::newRow("product just under a half") << "0,099999999999999" << QChar(u'*') << "0,05"
+                                               << "0";
+    QTest::newRow("negative product just under a half")
+        << "-0,099999999999999" << QChar(u'*') << "0,05"
+        << "0";
+    QTest::newRow("negative product just past a half")
+        << "-0,01" << QChar(u'*') << "0,500000000000001"
+        << "-0,01";
+    QTest::newRow("quotient just under a half") << "0,009999999999999" << QChar(u'/') << "2"
+                                                << "0";
+    QTest::newRow("negative half goes up") << "-0,01" << QChar(u'/') << "2"
+                                           << "0";
+    QTest::newRow("positive half goes up") << "0,01" << QChar(u'/') << "2"
+                                           << "0,01";
+    QTest::newRow("two thirds") << "-2" << QChar(u'/') << "3"
+                                << "-0,67";
+    QTest::newRow("product past the range whole")
+        << "1000000000000" << QChar(u'*') << "1000000000000"
+        << "";
+}
+
+void TestDecimal::roundedFromTheExactValue()
+{
+    QFETCH(QString, a);
+    QFETCH(QChar, op);
+    QFETCH(QString, b);
+    QFETCH(QString, result);
+    const Decimal x = *Decimal::parse(a), y = *Decimal::parse(b);
+    const std::optional<Decimal> r = op == u'*' ? x.times(y, 2) : x.dividedBy(y, 2);
+    QCOMPARE(r.has_value(), !result.isEmpty());
+    if (r)
+        QCOMPARE(r->toString(), result);
 }
 
 QTEST_APPLESS_MAIN(TestDecimal)

@@ -5,6 +5,7 @@
 #include "TestContext.h"
 #include "customers/Clienti.h"
 #include "fleet/Flotta.h"
+#include "warehouse/Magazzino.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +123,26 @@ const QList<CardRow>& cards()
           {"lblDesc01", 2749, 250},
           {"lblDesc02", 3000, 250},
           {"lblDesc03", 3251, 250}}},
+        {"warehouse",
+         magazzinoCard,
+         [](Context& ctx) { return std::make_unique<TfrmMagazzino>(ctx); },
+         4802,
+         {{"txtCodice", 0, 30},           {"txtTipologia", 31, 250},
+          {"txtMarca", 282, 250},         {"txtModello", 533, 250},
+          {"txtAccessori", 784, 250},     {"txtDescrizione", 1035, 250},
+          {"txtFornitore", 1286, 250},    {"txtRecapiti", 1537, 50},
+          {"txtData", 1588, 50},          {"txtCosto", 1639, 15},
+          {"txtValore", 1655, 15},        {"txtDocumento", 1671, 250},
+          {"txtOrdine", 1922, 250},       {"txtPrezzo", 2173, 15},
+          {"txtPercIva", 2189, 2},        {"txtPrezzo_con_Iva", 2192, 15},
+          {"txtCollocazione", 2208, 250}, {"txtGiacenza", 2459, 15},
+          {"txtSottoscorta", 2475, 15},   {"memConsumo", 2491, 12},
+          {"memAderenza", 2504, 12},      {"memRumore", 2517, 12},
+          {"memOnde", 2530, 12},          {"txtNote", 2543, 250},
+          {"lblFile01", 2794, 250},       {"lblFile02", 3045, 250},
+          {"lblFile03", 3296, 250},       {"lblDesc01", 3547, 250},
+          {"lblDesc02", 3798, 250},       {"lblDesc03", 4049, 250},
+          {"lblCartella", 4300, 250},     {"lblCartellaDesc", 4551, 250}}},
     };
     return rows;
 }
@@ -251,7 +272,8 @@ void TestCards::everyButtonHasItsHint()
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(b, &move);
         QVERIFY2(!info->text().isEmpty(), qPrintable(b->objectName()));
-        QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+        // A picture, or the caption of a text button.
+        QVERIFY2(!b->icon().isNull() || !b->text().isEmpty(), qPrintable(b->objectName()));
     }
 }
 
@@ -290,6 +312,15 @@ void TestCards::misspeltNamesAreNamed_data()
     QTest::newRow("picture of a box under the commands") << Change([](CardDescription& d) {
         d.columnBoxes = {{"imgCosti", "eurino", "btnCosti", "COSTI", "Costi."}};
     }) << "eurino";
+    QTest::newRow("second button of a field named as a command") << Change([](CardDescription& d) {
+        CardField& f = d.sections[0].rows[0][0];
+        f = f.withButton({"btnUno", "controlla", "Uno."})
+                .withButton({.name = "cmdSalva", .hint = "Due.", .caption = "Due"});
+    }) << "cmdSalva";
+    QTest::newRow("text button without a hint") << Change([](CardDescription& d) {
+        CardField& f = d.sections[0].rows[0][0];
+        f = f.withButton({.name = "btnTesto", .caption = "Testo"});
+    }) << "btnTesto";
     QTest::newRow("box button named as a command") << Change([](CardDescription& d) {
         d.columnBoxes = {{"imgCosti", "euro", "cmdSalva", "COSTI", "Costi."}};
     }) << "cmdSalva";

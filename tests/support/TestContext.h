@@ -62,8 +62,13 @@ private:
 
 class RecordingShell final : public Shell {
 public:
-    void open(const QString& command) override { commands.append(command); }
+    bool open(const QString& command) override
+    {
+        commands.append(command);
+        return accepts;
+    }
     QStringList commands;
+    bool accepts = true; // what the desktop answers
 };
 
 class FixedClock final : public Clock {

@@ -51,6 +51,7 @@ private slots:
     void pastes();
     void contextMenuPasteFollowsTheRule();
     void handedInValuesStayWhole();
+    void storedSignStaysEditable();
     void casingKeepsTheCursorOnItsCharacter();
     void leavingRewrites_data();
     void leavingRewrites();
@@ -136,6 +137,12 @@ void TestKeyRules::pastes_data()
                                               << "123";
     QTest::newRow("characters, not units") << FieldRule{.validatedLength = 3} << "a"
                                            << QString::fromUtf8("😀bc") << QString::fromUtf8("a😀b");
+    QTest::newRow("a stored sign stays, a pasted one is refused") << digits() << "-3"
+                                                                  << "-4"
+                                                                  << "-3";
+    QTest::newRow("digits after a stored sign") << digits() << "-3"
+                                                << "45"
+                                                << "-345";
     QTest::newRow("plain field as it is") << FieldRule{} << ""
                                           << "Via Roma 1"
                                           << "Via Roma 1";
@@ -178,6 +185,24 @@ void TestKeyRules::handedInValuesStayWhole()
     const QString grouped = QStringLiteral("IT60 X054 2811 1010 0000 0123 456");
     f.edit->setText(grouped);
     QCOMPARE(f.edit->text(), grouped);
+}
+
+void TestKeyRules::storedSignStaysEditable()
+{
+    // A negative stock, stored: digits go in and out around its sign, the sign cannot be typed.
+    Fields f(digits());
+    f.edit->setText(QStringLiteral("-3"));
+    f.edit->end(false);
+    QTest::keyClicks(f.edit, "4-");
+    QCOMPARE(f.edit->text(), QStringLiteral("-34"));
+    QTest::keyClick(f.edit, Qt::Key_Backspace);
+    QTest::keyClick(f.edit, Qt::Key_Backspace);
+    QCOMPARE(f.edit->text(), QStringLiteral("-"));
+    QTest::keyClicks(f.edit, "7");
+    QCOMPARE(f.edit->text(), QStringLiteral("-7"));
+    f.edit->clear();
+    QTest::keyClicks(f.edit, "-1");
+    QCOMPARE(f.edit->text(), QStringLiteral("1"));
 }
 
 void TestKeyRules::casingKeepsTheCursorOnItsCharacter()
