@@ -18,9 +18,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QValidator>
-
-#include <algorithm>
 
 namespace {
 
@@ -36,35 +33,8 @@ constexpr int kStockCapacity = 15;
 // A field longer than this is started afresh by the next digit.
 constexpr int kLongest = 15;
 
-// Judges only what an edit inserts: typed keys are filtered before, so this sees pastes, which
-// must be a number ("2,5" is rounded on leaving). A text handed in by setText is never judged.
-class InsertedNumber final : public QValidator {
-public:
-    explicit InsertedNumber(QLineEdit* edit) : QValidator(edit), m_before(edit->text())
-    {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_before = t; });
-    }
-    State validate(QString& input, int&) const override
-    {
-        qsizetype head = 0;
-        const qsizetype shortest = std::min(input.size(), m_before.size());
-        while (head < shortest && input[head] == m_before[head])
-            ++head;
-        qsizetype tail = 0;
-        while (tail < shortest - head &&
-               input[input.size() - 1 - tail] == m_before[m_before.size() - 1 - tail])
-            ++tail;
-        const QStringView inserted = QStringView(input).mid(head, input.size() - head - tail);
-        if (inserted.isEmpty() || Decimal::parse(trimControls(inserted)))
-            return Acceptable;
-        return Invalid;
-    }
-
-private:
-    QString m_before;
-};
-
-// Digits only, Enter to the next control, whole-number rounding on leaving.
+// Enter to the next control, and a digit into an overlong text standing alone; the shared
+// digits rule does the rest.
 class QuantityKeys final : public QObject {
 public:
     QuantityKeys(QLineEdit* edit, QWidget* next) : QObject(edit), m_edit(edit), m_next(next) {}
@@ -72,11 +42,6 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut) {
-            if (!isPopupFocus(event))
-                m_edit->setText(normalizeWhole(m_edit->text()));
-            return false;
-        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -167,7 +132,8 @@ TfrmGiacenza::TfrmGiacenza(Context& ctx, CardWindow& card, bool add)
     outer->addLayout(buttons);
 
     for (QLineEdit* e : {m_stock, m_quantity}) {
-        e->setValidator(new InsertedNumber(e));
+        applyFieldRule(e, FieldRule{.keys = FieldRule::Digits, .onLeaveNumber = FieldRule::Whole});
+        // Installed last, so it sees Enter and the digit before the rule does.
         e->installEventFilter(
             new QuantityKeys(e, e == m_stock ? static_cast<QWidget*>(m_quantity) : m_calculate));
     }

@@ -297,34 +297,54 @@ void TestGiacenza::keys()
 
 void TestGiacenza::pastes_data()
 {
+    QTest::addColumn<QString>("before"); // handed in by the program
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("left");
-    QTest::newRow("rounded up from a half") << "2,5"
-                                            << "2,5"
-                                            << "3";
+    QTest::newRow("digits pasted") << ""
+                                   << "12"
+                                   << "12"
+                                   << "12";
+    QTest::newRow("a comma refused whole") << ""
+                                           << "2,5"
+                                           << ""
+                                           << "0";
+    QTest::newRow("a sign refused whole") << ""
+                                          << "-2"
+                                          << ""
+                                          << "0";
+    QTest::newRow("letters refused whole") << ""
+                                           << "2a"
+                                           << ""
+                                           << "0";
+    QTest::newRow("a half handed in rounds up") << "2,5"
+                                                << ""
+                                                << "2,5"
+                                                << "3";
+    QTest::newRow("a negative half keeps its value") << "-2,5"
+                                                     << ""
+                                                     << "-2,5"
+                                                     << "-2";
     QTest::newRow("rounded down") << "2,49"
+                                  << ""
                                   << "2,49"
                                   << "2";
-    QTest::newRow("negative half") << "-2,5"
-                                   << "-2,5"
-                                   << "-2";
-    QTest::newRow("not a number is refused") << "2a"
-                                             << ""
-                                             << "0";
 }
 
 void TestGiacenza::pastes()
 {
+    QFETCH(QString, before);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     QFETCH(QString, left);
     withWindow(true, [&](TfrmGiacenza* w) {
         QVERIFY(focusIn(w, "txtAggiunta"));
         QLineEdit* e = edit(w, "txtAggiunta");
-        e->clear();
-        QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(w->focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        e->setText(before);
+        if (!pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(w->focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        }
         QCOMPARE(e->text(), shown);
         edit(w, "txtGiacenza")->setFocus();
         QCOMPARE(e->text(), left);
