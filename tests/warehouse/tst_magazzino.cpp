@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -91,6 +92,7 @@ private slots:
     void commandColumnInOrder();
     void commandsOpenTheirWindows_data();
     void commandsOpenTheirWindows();
+    void stockWindowWritesBackUnsaved();
     void archiveFailureIsAWarning();
     void printoutRows();
     void pdfIsArticolo();
@@ -725,6 +727,15 @@ void TestMagazzino::commandsOpenTheirWindows_data()
     QTest::newRow("cmdEsporta") << "cmdEsporta"
                                 << "TfrmExpMagazzino"
                                 << "";
+    QTest::newRow("btnAggiungi") << "btnAggiungi"
+                                 << "TfrmGiacenza"
+                                 << "";
+    QTest::newRow("btnSottrai") << "btnSottrai"
+                                << "TfrmGiacenza"
+                                << "";
+    QTest::newRow("btnPneumatici") << "btnPneumatici"
+                                   << "TfrmDatiPneumatici"
+                                   << "";
 }
 
 void TestMagazzino::commandsOpenTheirWindows()
@@ -744,6 +755,24 @@ void TestMagazzino::commandsOpenTheirWindows()
                       }));
     QCOMPARE(opened, window);
     QCOMPARE(routed, route);
+}
+
+void TestMagazzino::stockWindowWritesBackUnsaved()
+{
+    // "-" on a stock of 2 taking 5: -3 comes back into the card, which is not saved.
+    set({{"txtCodice", "A1"}, {"txtGiacenza", "2"}});
+    QVERIFY(withModal(
+        [&] { click("btnSottrai"); },
+        [&](QWidget* w) {
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblAggiunta"))->text(),
+                     QStringLiteral("Quantità da sottrarre:"));
+            w->findChild<QLineEdit*>(QStringLiteral("txtAggiunta"))->setText(QStringLiteral("5"));
+            w->findChild<QPushButton*>(QStringLiteral("btnAggiorna"))->click();
+        }));
+    QCOMPARE(m_card->fieldText("txtGiacenza"), QStringLiteral("-3"));
+    QVERIFY(m_card->isModified());
+    QVERIFY(!QFile::exists(m_ctx->path(kFile)));
+    QVERIFY(m_ctx->messages.take().isEmpty());
 }
 
 void TestMagazzino::archiveFailureIsAWarning()
