@@ -104,12 +104,6 @@ private:
         return m_ctx->readFile(kFile).mid((number - 1) * kAutomezzoSchema.size(),
                                           kAutomezzoSchema.size());
     }
-    void moveOver(QWidget* w)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
 };
 
 void TestFlotta::init()

@@ -7,7 +7,9 @@
 #include "TestContext.h"
 #include "forms/CardWindow.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,6 +54,13 @@ protected:
         typeText(w, text);
     }
     void click(const char* name) { QTest::mouseClick(field<QToolButton>(name), Qt::LeftButton); }
+    // The mouse moving over a control, as the status line's hints see it.
+    static void moveOver(QWidget* w)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
 
     std::unique_ptr<TestContext> m_ctx;
     std::unique_ptr<QWidget> m_menu; // where closing a card goes

@@ -121,12 +121,6 @@ private:
             all << m_card->fieldText(f.name);
         return all;
     }
-    void moveOver(QWidget* w)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
 };
 
 void TestMagazzino::init()
