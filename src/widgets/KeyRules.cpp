@@ -176,7 +176,9 @@ protected:
             recase(m_rule.onKeyRelease);
             break;
         case QEvent::FocusOut:
-            if (!isPopupFocus(event))
+            // A focused field being destroyed loses its focus in ~QWidget, when it is no
+            // longer a line edit: nothing is left to rewrite.
+            if (!isPopupFocus(event) && qobject_cast<QLineEdit*>(static_cast<QObject*>(m_edit)))
                 leave();
             break;
         default:
