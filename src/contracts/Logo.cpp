@@ -162,9 +162,10 @@ void TfrmLogo::setPreview(const QImage& image)
 
 void TfrmLogo::browse()
 {
+    // Qt splits the patterns at blanks only: "*.jpg; *.jpeg" would hide every .jpg file.
     const QString path = m_ctx.files.openFile(
         this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
-        QStringLiteral("Immagine JPEG (*.jpg; *.jpeg);;Immagine Bitmap (*.bmp)"));
+        QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (path.isEmpty())
         return; // cancelled
     const QImage picture = loadPicture(path);

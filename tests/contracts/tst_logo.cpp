@@ -243,7 +243,7 @@ void TestLogo::browse()
     QCOMPARE(m_ctx->files.titles,
              QStringList{"Selezionare il logo della Ditta in formato Jpeg o Bitmap."});
     QCOMPARE(m_ctx->files.filters,
-             QStringList{"Immagine JPEG (*.jpg; *.jpeg);;Immagine Bitmap (*.bmp)"});
+             QStringList{"Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"});
     const QImage expected = shown == "sample"  ? sample()
                             : shown == "blank" ? blankLogo()
                                                : defaultLogo();
