@@ -61,7 +61,7 @@ quint16 at16(const QByteArray& b, int offset)
     return qFromLittleEndian<quint16>(b.constData() + offset);
 }
 
-enum class Source { None, Sample, Indexed, Garbage, Folder };
+enum class Source { None, Sample, Indexed, Jpeg, Garbage, Folder };
 
 } // namespace
 
@@ -111,6 +111,12 @@ private:
             m_ctx->writeFile(name,
                              encoded(sample().convertToFormat(QImage::Format_Indexed8), "BMP"));
             break;
+        case Source::Jpeg: {
+            QImage orange(6, 4, QImage::Format_RGB32);
+            orange.fill(qRgb(255, 140, 0));
+            m_ctx->writeFile(name, encoded(orange, "JPG"));
+            break;
+        }
         case Source::Garbage:
             m_ctx->writeFile(name, "BM not a picture");
             break;
@@ -225,6 +231,7 @@ void TestLogo::browse_data()
     QTest::addColumn<QString>("shown"); // sample, blank or default
     QTest::newRow("cancelled") << "" << Source::None << "blank";
     QTest::newRow("a bitmap") << "scelto.bmp" << Source::Sample << "sample";
+    QTest::newRow("a jpeg") << "scelto.jpg" << Source::Jpeg << "jpeg";
     QTest::newRow("not a picture") << "rotto.jpg" << Source::Garbage << "default";
     QTest::newRow("missing") << "sparito.jpg" << Source::None << "default";
 }
@@ -244,10 +251,17 @@ void TestLogo::browse()
              QStringList{"Selezionare il logo della Ditta in formato Jpeg o Bitmap."});
     QCOMPARE(m_ctx->files.filters,
              QStringList{"Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"});
-    const QImage expected = shown == "sample"  ? sample()
-                            : shown == "blank" ? blankLogo()
-                                               : defaultLogo();
-    QCOMPARE(rgb(w->preview()), expected);
+    if (shown == "jpeg") { // lossy: the size, and a colour near the one saved
+        QCOMPARE(w->preview().size(), QSize(6, 4));
+        const QColor c = w->preview().pixelColor(3, 2);
+        QVERIFY2(c.red() > 230 && c.green() > 110 && c.green() < 170 && c.blue() < 40,
+                 qPrintable(c.name()));
+    } else {
+        const QImage expected = shown == "sample"  ? sample()
+                                : shown == "blank" ? blankLogo()
+                                                   : defaultLogo();
+        QCOMPARE(rgb(w->preview()), expected);
+    }
     QVERIFY(m_ctx->messages.take().isEmpty());
 }
 
