@@ -58,7 +58,7 @@ void TestImpostazioni::proposal_data()
     QTest::newRow("No") << sale + "Indicazione Anno Solare=No\r\n" << false << qint64(1) << "101";
     QTest::newRow("other spellings of yes")
         << sale + "Indicazione Anno Solare=si\r\n[Numerazione Contratti Acquisto]\r\n"
-                  "Indicazione Anno Solare=SI\r\n"
+                  "Indicazione Anno Solare=S\xCC\r\n"
         << true << qint64(0) << "1";
     QTest::newRow("start 0") << QByteArray("[Numerazione Contratti Vendita]\r\nInizio=0\r\n")
                              << false << qint64(0) << "0";
