@@ -341,7 +341,20 @@ void CardWindow::newCard()
 {
     if (!mayReplaceCard())
         return;
+    qint64 records = 0;
+    if (m_card.newProposals) {
+        try {
+            records = countRecords();
+        } catch (const ArchiveError&) {
+            archiveFailed(m_card.failures.newCard);
+            return;
+        }
+    }
     clearCard();
+    if (m_card.newProposals) {
+        m_card.newProposals(*this, records);
+        remember(); // what New proposes is no edit of the user's
+    }
     focusFirst();
 }
 
@@ -383,7 +396,8 @@ bool CardWindow::save()
 {
     leaveFocusedField();
     for (const SaveCheck& check : m_card.saveChecks) {
-        if (fieldText(check.field).size() < check.minLength) {
+        const QString text = fieldText(check.field);
+        if (text.size() < check.minLength || (check.valid && !check.valid(text))) {
             m_ctx.messages.warning(this, utf8(check.warning));
             focusField(check.field);
             return false;
