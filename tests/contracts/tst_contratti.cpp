@@ -6,6 +6,10 @@
 #include "contracts/ContrattiAcquisto.h"
 #include "contracts/ContrattiVendita.h"
 #include "contracts/ContrattoRecord.h"
+#include "customers/ClienteRecord.h"
+#include "fleet/AutomezzoRecord.h"
+#include "forms/ResultPanel.h"
+#include "forms/SearchWindow.h"
 #include "widgets/FieldBox.h"
 
 #include <QApplication>
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -74,6 +79,8 @@ private slots:
     void kindsDiffer_data();
     void kindsDiffer();
     void saleAndPurchaseArchivesApart();
+    void importsInEitherOrder_data();
+    void importsInEitherOrder();
 
 private:
     void openYear(const QString& year)
@@ -90,6 +97,26 @@ private:
         m_card->setFieldText("txtData", QStringLiteral("05/03/2024"));
         m_card->setFieldText("txtLuogo", QStringLiteral("Torino"));
         m_card->setFieldText("txtCliente", QStringLiteral("Bianchi Anna"));
+    }
+    // Opens a search from the card and double-clicks its first line.
+    QString chooseFirst(const char* button)
+    {
+        QString route;
+        withModal([&] { click(button); },
+                  [&](QWidget* w) {
+                      auto* search = qobject_cast<SearchWindow*>(w);
+                      if (!search) {
+                          w->close();
+                          return;
+                      }
+                      route = search->route();
+                      search->search();
+                      QListView* list = search->results()->list();
+                      const QRect place = list->visualRect(list->model()->index(0, 0));
+                      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+                      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+                  });
+        return route;
     }
     bool onYearPanel() const
     {
@@ -548,6 +575,55 @@ void TestContratti::saleAndPurchaseArchivesApart()
                           QStringLiteral("L'archivio non contiene nessuna scheda.")}}));
     QCOMPARE(m_ctx->readFile(QStringLiteral("2024.cav")), QByteArray());
     QCOMPARE(m_ctx->readFile(QStringLiteral("2024.cvv")).size(), 4484);
+}
+
+void TestContratti::importsInEitherOrder_data()
+{
+    QTest::addColumn<bool>("customerFirst");
+    QTest::newRow("customer, then vehicle") << true;
+    QTest::newRow("vehicle, then customer") << false;
+}
+
+void TestContratti::importsInEitherOrder()
+{
+    QFETCH(bool, customerFirst);
+    m_ctx->writeFile(QString::fromLatin1(kClientiFile),
+                     RecordBuilder(kClienteSchema)
+                         .text("txtCliente", QStringLiteral("Verdi Luca"))
+                         .text("txtProvRes", QStringLiteral("TO"))
+                         .text("txtEstremi", QStringLiteral("Bonifico"))
+                         .text("txtMarca", QStringLiteral("Lancia Ypsilon"))
+                         .text("txtTarga", QStringLiteral("AB123CD")));
+    m_ctx->writeFile(QString::fromLatin1(kFlottaFile),
+                     RecordBuilder(kAutomezzoSchema)
+                         .text("txtMarca", QStringLiteral("Fiat"))
+                         .text("txtModello", QStringLiteral("Punto"))
+                         .text("txtTarga", QStringLiteral("ZZ999ZZ"))
+                         .text("txtImpianti", QStringLiteral("Clima"))
+                         .text("txtPrezzoAcq", QStringLiteral("9500,00")));
+    openYear(QStringLiteral("2024"));
+    click("cmdNuovo");
+    const QString number = field("txtNumContratto")->text();
+    if (customerFirst) {
+        QCOMPARE(chooseFirst("cmdImporta"), QStringLiteral("contrattiven"));
+        QCOMPARE(field("txtMarca")->text(), QStringLiteral("Lancia Ypsilon"));
+    }
+    QCOMPARE(chooseFirst("impVeicolo"), QStringLiteral("contrattiven"));
+    if (!customerFirst)
+        QCOMPARE(chooseFirst("cmdImporta"), QStringLiteral("contrattiven"));
+    // The fleet's vehicle, never mixed with the customer's own car.
+    QCOMPARE(field("txtMarca")->text(), QStringLiteral("Fiat Punto"));
+    QCOMPARE(field("txtTarga")->text(), QStringLiteral("ZZ999ZZ"));
+    QCOMPARE(field("txtAccessori")->text(), QStringLiteral("Clima"));
+    QCOMPARE(field("txtPrezzoAcq")->text(), QStringLiteral("9500,00"));
+    QCOMPARE(field("txtCliente")->text(), QStringLiteral("Verdi Luca"));
+    QCOMPARE(m_card->fieldText("txtProvRes"), QStringLiteral("TO"));
+    QCOMPARE(field("txtPagamento")->text(), QStringLiteral("Bonifico"));
+    QCOMPARE(field("txtNumContratto")->text(), number);
+    QVERIFY(m_card->position().isEmpty());
+    QVERIFY(m_card->isModified());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(m_ctx->messages.take().isEmpty());
 }
 
 QTEST_MAIN(TestContratti)
