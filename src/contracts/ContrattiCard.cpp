@@ -270,6 +270,7 @@ CardDescription describe(const ContractKindTexts& t)
             },
         .defaults = {{"txtPrezzoAcq", "0,00"}, {"txtCauzione", "0,00"}},
         .keptOnClear = {"txtDitta", "txtLuogo", "txtForo", "txtPrivacy"},
+        .keptOnClose = {"txtDitta", "txtLuogo", "txtForo", "txtPrivacy"},
         .commands =
             {
                 standard(Cmd::Nuovo)

@@ -203,6 +203,9 @@ struct CardDescription {
     // Texts set on show and New after everything else is emptied, fields kept as they are.
     QList<std::pair<const char*, const char*>> defaults{};
     QList<const char*> keptOnClear{};
+    // Fields the card keeps elsewhere when it closes (in the settings): edits to them alone do
+    // not ask on closing, as edits to kept fields alone do not ask on New.
+    QList<const char*> keptOnClose{};
     // What Duplicate sets (usually empties); every other field keeps its value.
     QList<std::pair<const char*, const char*>> duplicateResets{};
     QList<Command> commands{};

@@ -79,6 +79,8 @@ private slots:
     void kindsDiffer_data();
     void kindsDiffer();
     void saleAndPurchaseArchivesApart();
+    void rememberedFieldEditsAsk_data();
+    void rememberedFieldEditsAsk();
     void importsInEitherOrder_data();
     void importsInEitherOrder();
 
@@ -575,6 +577,37 @@ void TestContratti::saleAndPurchaseArchivesApart()
                           QStringLiteral("L'archivio non contiene nessuna scheda.")}}));
     QCOMPARE(m_ctx->readFile(QStringLiteral("2024.cav")), QByteArray());
     QCOMPARE(m_ctx->readFile(QStringLiteral("2024.cvv")).size(), 4484);
+}
+
+void TestContratti::rememberedFieldEditsAsk_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("New keeps them") << QStringList{"cmdNuovo"} << 0;
+    QTest::newRow("closing writes them") << QStringList{"cmdEsci"} << 0;
+    QTest::newRow("an arrow replaces them") << QStringList{"cmdPrimo"} << 1;
+    QTest::newRow("still after New") << QStringList{"cmdNuovo", "cmdPrimo"} << 1;
+}
+
+void TestContratti::rememberedFieldEditsAsk()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(int, questions);
+    m_ctx->writeFile(QStringLiteral("2024.cvv"), contract("1", "Rossi Mario"));
+    openYear(QStringLiteral("2024"));
+    click("cmdUltimo");
+    QCOMPARE(field("txtDitta")->text(), QStringLiteral("Autosalone Rossi"));
+    m_card->setFieldText("txtDitta", QStringLiteral("Autosalone Bianchi"));
+    m_ctx->messages.choices.enqueue(Messages::Answer::Cancel);
+    for (const QString& command : commands)
+        click(command.toLatin1().constData());
+    const MessageLog shown = m_ctx->messages.take();
+    const auto asked = std::count_if(shown.cbegin(), shown.cend(), [](const RecordedMessage& m) {
+        return m.kind == RecordedMessage::Question;
+    });
+    QCOMPARE(asked, questions);
+    // Cancelled or never asked: the edit is still there.
+    QCOMPARE(field("txtDitta")->text(), QStringLiteral("Autosalone Bianchi"));
 }
 
 void TestContratti::importsInEitherOrder_data()
