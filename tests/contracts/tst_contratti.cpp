@@ -8,6 +8,7 @@
 #include "contracts/ContrattoRecord.h"
 #include "customers/ClienteRecord.h"
 #include "fleet/AutomezzoRecord.h"
+#include "forms/AttachWindow.h"
 #include "forms/ResultPanel.h"
 #include "forms/SearchWindow.h"
 #include "widgets/FieldBox.h"
@@ -61,6 +62,7 @@ private slots:
     void yearPastesRefusedWhole();
     void enterInYearLeadsToApri();
     void everyShowingStartsOnTheYearPanel();
+    void yearPanelHelpAndExit();
     void newProposesNumberDateAndTime();
     void newCountsTheOpenArchive();
     void newOnAnArchiveThatCannotBeOpened();
@@ -79,6 +81,10 @@ private slots:
     void kindsDiffer_data();
     void kindsDiffer();
     void saleAndPurchaseArchivesApart();
+    void commandsOpenTheirWindows_data();
+    void commandsOpenTheirWindows();
+    void codeCheckRoutesByDigits_data();
+    void codeCheckRoutesByDigits();
     void rememberedFieldEditsAsk_data();
     void rememberedFieldEditsAsk();
     void importsInEitherOrder_data();
@@ -261,6 +267,17 @@ void TestContratti::everyShowingStartsOnTheYearPanel()
     QCOMPARE(m_card->focusWidget(), anno);
     QCOMPARE(m_card->windowTitle(), QStringLiteral(" Rotavia - Contratti di vendita veicoli"));
     QVERIFY(child<QLabel>(m_card.get(), QStringLiteral("lblFile"))->text().isEmpty());
+}
+
+void TestContratti::yearPanelHelpAndExit()
+{
+    QTest::mouseClick(child<QToolButton>(m_card.get(), QStringLiteral("imgGuida")), Qt::LeftButton);
+    QCOMPARE(m_ctx->help.topics,
+             QStringList{QStringLiteral("Contratti di acquisto e di vendita veicoli.")});
+    QTest::mouseClick(child<QToolButton>(m_card.get(), QStringLiteral("imgEsci")), Qt::LeftButton);
+    QVERIFY(!m_card->isVisible());
+    QVERIFY(m_menu->isVisible());
+    QVERIFY(m_ctx->messages.take().isEmpty());
 }
 
 void TestContratti::newProposesNumberDateAndTime()
@@ -577,6 +594,99 @@ void TestContratti::saleAndPurchaseArchivesApart()
                           QStringLiteral("L'archivio non contiene nessuna scheda.")}}));
     QCOMPARE(m_ctx->readFile(QStringLiteral("2024.cav")), QByteArray());
     QCOMPARE(m_ctx->readFile(QStringLiteral("2024.cvv")).size(), 4484);
+}
+
+void TestContratti::commandsOpenTheirWindows_data()
+{
+    QTest::addColumn<ContractKind>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("route");
+    const struct {
+        const char* button;
+        const char* sale;
+        const char* purchase;
+        bool routed;
+    } commands[] = {
+        {"cmdImporta", "TfrmTrovaClienti", "TfrmTrovaClienti", true},
+        {"impVeicolo", "TfrmTrovaFlotta", "TfrmTrovaFlotta", true},
+        {"cmdTrova", "TfrmTrovaContrattiVen", "TfrmTrovaContrattiAcq", true},
+        {"cmdFile", "TfrmAllegaCartella", "TfrmAllegaCartella", true},
+        {"cmdNumerazione", "TfrmNumerazione", "TfrmNumerazione", true},
+        {"cmdDaSaldare", "TfrmDaSaldareVen", "TfrmDaSaldareAcq", false},
+        {"cmdEsporta", "TfrmExpContrattiVen", "TfrmExpContrattiAcq", false},
+        {"btnLogo", "TfrmLogo", "TfrmLogo", false},
+    };
+    for (const auto& c : commands) {
+        QTest::addRow("vendita %s", c.button)
+            << ContractKind::Vendita << c.button << c.sale << (c.routed ? "contrattiven" : "");
+        QTest::addRow("acquisto %s", c.button)
+            << ContractKind::Acquisto << c.button << c.purchase << (c.routed ? "contrattiacq" : "");
+    }
+}
+
+void TestContratti::commandsOpenTheirWindows()
+{
+    QFETCH(ContractKind, kind);
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(QString, route);
+    if (kind == ContractKind::Acquisto) {
+        show(std::make_unique<TfrmContrattiAcquisto>(m_ctx->context));
+        m_ctx->windows.add(Area::ContrattiAcquisto, m_card.get());
+    }
+    openYear(QStringLiteral("2024"));
+    QString opened;
+    QString routed;
+    QVERIFY(withModal([&] { click(button.toLatin1().constData()); },
+                      [&](QWidget* w) {
+                          opened = QLatin1String(w->metaObject()->className());
+                          if (auto* s = qobject_cast<SearchWindow*>(w))
+                              routed = s->route();
+                          else if (auto* a = qobject_cast<TfrmAllegaCartella*>(w))
+                              routed = a->route();
+                          else if (auto* n = qobject_cast<TfrmNumerazione*>(w))
+                              routed = n->route();
+                          w->close();
+                      }));
+    QCOMPARE(opened, window);
+    QCOMPARE(routed, route);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestContratti::codeCheckRoutesByDigits_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("windowField");
+    QTest::newRow("empty") << ""
+                           << "TfrmCodFisc"
+                           << "txtCodFisc";
+    QTest::newRow("partita IVA") << "01234567890"
+                                 << "TfrmPartitaIva"
+                                 << "txtPartitaIva";
+    QTest::newRow("codice fiscale") << "RSSMRA80A01H501U"
+                                    << "TfrmCodFisc"
+                                    << "txtCodFisc";
+}
+
+void TestContratti::codeCheckRoutesByDigits()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, window);
+    QFETCH(QString, windowField);
+    openYear(QStringLiteral("2024"));
+    m_card->setFieldText("txtCodFisc", code);
+    QString opened;
+    QString shown;
+    QVERIFY(withModal([&] { click("btnCodFisc"); },
+                      [&](QWidget* modal) {
+                          opened = QLatin1String(modal->metaObject()->className());
+                          shown = child<QLineEdit>(modal, windowField)->text();
+                          modal->close();
+                      }));
+    QCOMPARE(opened, window);
+    QCOMPARE(shown, code);
 }
 
 void TestContratti::rememberedFieldEditsAsk_data()
