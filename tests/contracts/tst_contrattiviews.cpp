@@ -66,6 +66,7 @@ private slots:
     void contractLine();
     void toPayListOfTheOpenYear();
     void toPayListOfAnUnreadableArchive();
+    void identicalLinesLoadTheClickedContract();
     void searchLoadsTheChosenContract();
     void exportOfTheOpenYear_data();
     void exportOfTheOpenYear();
@@ -148,6 +149,32 @@ void TestContrattiViews::toPayListOfAnUnreadableArchive()
                           w->close();
                       }));
     QCOMPARE(m_ctx->messages.take(), MessageLog({{RecordedMessage::Error, kArchive}}));
+}
+
+void TestContrattiViews::identicalLinesLoadTheClickedContract()
+{
+    const auto twin = [](const char* note) {
+        return RecordBuilder(kContrattoSchema)
+            .text("txtNumContratto", QStringLiteral("1"))
+            .text("txtCliente", QStringLiteral("Rossi Mario"))
+            .text("txtNote", QString::fromLatin1(note))
+            .yesNo("chkDaSaldare", true)
+            .bytes();
+    };
+    m_ctx->writeFile(QStringLiteral("2021.cvv"), twin("prima") + twin("seconda"));
+    openYear(QStringLiteral("2021"));
+    QStringList shown;
+    QVERIFY(withModal([&] { click("cmdDaSaldare"); },
+                      [&](QWidget* w) {
+                          auto* list = qobject_cast<TfrmDaSaldareVen*>(w);
+                          QVERIFY(list);
+                          shown = linesOf(list->results());
+                          doubleClickLine(list->results(), 0);
+                      }));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], shown[1]);
+    QCOMPARE(m_card->fieldText("txtNote"), QStringLiteral("prima"));
+    QCOMPARE(m_card->position(), QStringLiteral("1"));
 }
 
 void TestContrattiViews::searchLoadsTheChosenContract()
