@@ -47,16 +47,19 @@ LineBuilder& LineBuilder::column(QByteArrayView stored, int n)
     return *this;
 }
 
-LineBuilder& LineBuilder::joined(QByteArrayView first, QByteArrayView second, int n)
+LineBuilder& LineBuilder::joined(QByteArrayView first, QByteArrayView second, int n,
+                                 QLatin1StringView separator)
 {
-    // At most 2 × 255 bytes and a space: small enough for the stack.
-    char both[2 * 256 + 1];
+    // At most 2 × 255 bytes and a short separator: small enough for the stack.
+    constexpr qsizetype kSeparator = 16;
+    char both[2 * 256 + kSeparator];
     const QByteArrayView a = trimControls(first);
     const QByteArrayView b = trimControls(second);
-    std::copy(a.begin(), a.end(), both);
-    both[a.size()] = ' ';
-    std::copy(b.begin(), b.end(), both + a.size() + 1);
-    return column(QByteArrayView(both, a.size() + 1 + b.size()), n);
+    const QLatin1StringView sep = separator.first(std::min(separator.size(), kSeparator));
+    char* at = std::copy(a.begin(), a.end(), both);
+    at = std::copy(sep.begin(), sep.end(), at);
+    at = std::copy(b.begin(), b.end(), at);
+    return column(QByteArrayView(both, at - both), n);
 }
 
 LineBuilder& LineBuilder::text(QByteArrayView stored)
@@ -78,15 +81,33 @@ LineBuilder& LineBuilder::literal(QLatin1StringView text)
     return *this;
 }
 
+LineBuilder& LineBuilder::utf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size() && m_size < kCapacity; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        char16_t u = c;
+        if (c >= 0xE0 && i + 2 < text.size()) {
+            u = char16_t(((c & 0x0F) << 12) | ((uchar(text[i + 1]) & 0x3F) << 6) |
+                         (uchar(text[i + 2]) & 0x3F));
+            i += 2;
+        } else if (c >= 0xC0 && i + 1 < text.size()) {
+            u = char16_t(((c & 0x1F) << 6) | (uchar(text[i + 1]) & 0x3F));
+            i += 1;
+        }
+        m_chars[m_size++] = u;
+    }
+    return *this;
+}
+
 QString buildLine(std::span<const LinePiece> pieces, const char* record)
 {
     LineBuilder line;
     for (const LinePiece& p : pieces) {
         if (p.literal)
-            line.literal(QLatin1StringView(p.literal));
+            line.utf8(p.literal);
         else if (p.joined.isValid())
             line.joined(record::rawText(record, p.field), record::rawText(record, p.joined),
-                        p.width);
+                        p.width, QLatin1StringView(p.separator ? p.separator : " "));
         else if (p.width > 0)
             line.column(record::rawText(record, p.field), p.width);
         else

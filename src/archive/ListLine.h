@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 // A column of n: the text trimmed, then padded with spaces to n characters or cut to n.
@@ -20,11 +21,14 @@ public:
     LineBuilder() {}
 
     LineBuilder& column(QByteArrayView stored, int n);
-    // Two stored texts, each trimmed, joined with one space, as one column of n.
-    LineBuilder& joined(QByteArrayView first, QByteArrayView second, int n);
+    // Two stored texts, each trimmed, joined by the separator, as one column of n.
+    LineBuilder& joined(QByteArrayView first, QByteArrayView second, int n,
+                        QLatin1StringView separator = QLatin1StringView(" "));
     // The stored text trimmed, in full.
     LineBuilder& text(QByteArrayView stored);
     LineBuilder& literal(QLatin1StringView text);
+    // Fixed text written in UTF-8 (the euro sign of a price), characters of the Basic Plane.
+    LineBuilder& utf8(std::string_view text);
     QString toString() const { return QString(reinterpret_cast<const QChar*>(m_chars), m_size); }
 
 private:
@@ -33,13 +37,15 @@ private:
     qsizetype m_size = 0;
 };
 
-// One piece of a list line: fixed text, or a field (or two joined with one space) as a column
-// of `width` characters, or trimmed and in full when the width is 0.
+// One piece of a list line: fixed text (UTF-8), or a field (or two joined with one space, or with
+// the separator given) as a column of `width` characters, or trimmed and in full when the width is
+// 0.
 struct LinePiece {
     const char* literal = nullptr;
     FieldRef field{};
     FieldRef joined{};
     int width = 0;
+    const char* separator = nullptr;
 };
 
 namespace piece {
@@ -54,6 +60,10 @@ constexpr LinePiece column(FieldRef field, int width)
 constexpr LinePiece column(FieldRef field, FieldRef joined, int width)
 {
     return {nullptr, field, joined, width};
+}
+constexpr LinePiece column(FieldRef field, const char* separator, FieldRef joined, int width)
+{
+    return {nullptr, field, joined, width, separator};
 }
 constexpr LinePiece full(FieldRef field)
 {

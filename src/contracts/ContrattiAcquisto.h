@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widgets/PendingArea.h"
+#include "contracts/ContrattiCard.h"
 
-class TfrmContrattiAcquisto final : public PendingArea {
+// The purchase contracts, one ".cav" archive a year.
+class TfrmContrattiAcquisto final : public ContrattoWindow {
     Q_OBJECT
 public:
     explicit TfrmContrattiAcquisto(Context& ctx, QWidget* parent = nullptr)
-        : PendingArea(ctx, QStringLiteral(" Rotavia - Contratti di acquisto veicoli"),
-                      QStringLiteral("CONTRATTI DI ACQUISTO"), parent)
+        : ContrattoWindow(ctx, ContractKind::Acquisto, parent)
     {
     }
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widgets/PendingArea.h"
+#include "contracts/ContrattiCard.h"
 
-class TfrmContrattiVendita final : public PendingArea {
+// The sale contracts, one ".cvv" archive a year.
+class TfrmContrattiVendita final : public ContrattoWindow {
     Q_OBJECT
 public:
     explicit TfrmContrattiVendita(Context& ctx, QWidget* parent = nullptr)
-        : PendingArea(ctx, QStringLiteral(" Rotavia - Contratti di vendita veicoli"),
-                      QStringLiteral("CONTRATTI DI VENDITA"), parent)
+        : ContrattoWindow(ctx, ContractKind::Vendita, parent)
     {
     }
 };

@@ -25,6 +25,14 @@ QList<std::pair<const char*, FieldValue>> contractFields()
     return fields;
 }
 
+// The customer's own car goes into a contract only when it holds no vehicle yet: every field
+// the fleet import fills, the price aside, is blank.
+const QList<const char*> kOwnVehicle{"txtVeicolo",          "txtMarca",         "txtColore",
+                                     "txtImmatricolazione", "txtAlimentazione", "txtTarga"};
+const QList<const char*> kContractVehicle{
+    "txtVeicolo", "txtMarca",   "txtTelaio",           "txtColore",    "txtAlimentazione",
+    "txtTarga",   "txtCavalli", "txtImmatricolazione", "txtAccessori", "txtLibretto"};
+
 } // namespace
 
 const SearchView& trovaClientiView()
@@ -59,10 +67,14 @@ const SearchView& trovaClientiView()
                             {"txtRecapito", {f("txtRecapito")}}}},
                 {.routingWord = "contrattiven",
                  .window = Area::ContrattiVendita,
-                 .fields = contractFields()},
+                 .fields = contractFields(),
+                 .guarded = kOwnVehicle,
+                 .onlyWhenBlank = kContractVehicle},
                 {.routingWord = "contrattiacq",
                  .window = Area::ContrattiAcquisto,
-                 .fields = contractFields()},
+                 .fields = contractFields(),
+                 .guarded = kOwnVehicle,
+                 .onlyWhenBlank = kContractVehicle},
             },
     };
     return view;

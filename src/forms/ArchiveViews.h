@@ -39,6 +39,10 @@ struct ImportTarget {
     Area window = Area::Avvio;
     bool wholeRecord = false;
     QList<std::pair<const char*, FieldValue>> fields{}; // target control, value
+    // Controls among the fields written only when every control of onlyWhenBlank is blank in
+    // the target, so that what another import put there is never mixed with these.
+    QList<const char*> guarded{};
+    QList<const char*> onlyWhenBlank{};
 };
 
 // One criterion of a search window: its edit field, caption, the record field it is matched

@@ -152,11 +152,12 @@ struct FailureKinds {
 };
 
 // A field Save refuses to store without: its trimmed text must hold at least minLength
-// characters, or the warning is shown and the focus goes there.
+// characters, and pass `valid` when given, or the warning is shown and the focus goes there.
 struct SaveCheck {
     const char* field = nullptr;
     const char* warning = nullptr;
     int minLength = 1;
+    bool (*valid)(const QString& trimmed) = nullptr;
 };
 
 // The archive a card works on: a fixed file of the program folder, or one file per year named
@@ -202,6 +203,9 @@ struct CardDescription {
     // Texts set on show and New after everything else is emptied, fields kept as they are.
     QList<std::pair<const char*, const char*>> defaults{};
     QList<const char*> keptOnClear{};
+    // Fields the card keeps elsewhere when it closes (in the settings): edits to them alone do
+    // not ask on closing, as edits to kept fields alone do not ask on New.
+    QList<const char*> keptOnClose{};
     // What Duplicate sets (usually empties); every other field keeps its value.
     QList<std::pair<const char*, const char*>> duplicateResets{};
     QList<Command> commands{};
@@ -215,6 +219,9 @@ struct CardDescription {
     FailureKinds failures{};
     HelpTopicId help = HelpTopicId::Panoramica;
     CardPrintoutDef printout{};
+    // What New proposes after emptying the card, given the records the archive holds; when set,
+    // New counts them first and stops with its failure box if the archive cannot be opened.
+    std::function<void(CardWindow&, qint64 records)> newProposals{};
     // The panel shown before the card, where a yearly card's year is chosen.
     std::function<QWidget*(CardWindow&)> frontPanel{};
     QSize panelSize{995, 692};

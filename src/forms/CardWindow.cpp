@@ -237,9 +237,23 @@ bool CardWindow::isModified() const
     return values() != m_remembered;
 }
 
-bool CardWindow::mayReplaceCard()
+bool CardWindow::modifiedBeyond(const QList<const char*>& unaffected) const
 {
-    if (!isModified())
+    const QStringList now = values();
+    const RecordSchema& schema = *m_card.schema;
+    for (int i = 0; i < schema.count(); ++i) {
+        const std::string_view name = schema.field(i).name;
+        const bool skipped = std::any_of(unaffected.cbegin(), unaffected.cend(),
+                                         [name](const char* u) { return name == u; });
+        if (!skipped && now[i] != m_remembered.value(i))
+            return true;
+    }
+    return false;
+}
+
+bool CardWindow::mayReplaceCard(const QList<const char*>& unaffected)
+{
+    if (!modifiedBeyond(unaffected))
         return true;
     switch (m_ctx.messages.ask(this, QStringLiteral("Le modifiche alla scheda corrente non sono "
                                                     "state salvate. Salvarle adesso?"))) {
@@ -339,9 +353,31 @@ void CardWindow::focusFirst()
 
 void CardWindow::newCard()
 {
-    if (!mayReplaceCard())
+    if (!mayReplaceCard(m_card.keptOnClear))
         return;
+    qint64 records = 0;
+    if (m_card.newProposals) {
+        try {
+            records = countRecords();
+        } catch (const ArchiveError&) {
+            archiveFailed(m_card.failures.newCard);
+            return;
+        }
+    }
+    const QStringList before = m_remembered;
     clearCard();
+    if (m_card.newProposals) {
+        m_card.newProposals(*this, records);
+        remember(); // what New proposes is no edit of the user's
+    }
+    // Kept fields edited before stay edits: an arrow that would replace them still asks.
+    const RecordSchema& schema = *m_card.schema;
+    for (int i = 0; i < schema.count() && i < before.size(); ++i) {
+        const std::string_view name = schema.field(i).name;
+        if (std::any_of(m_card.keptOnClear.cbegin(), m_card.keptOnClear.cend(),
+                        [name](const char* k) { return name == k; }))
+            m_remembered[i] = before[i];
+    }
     focusFirst();
 }
 
@@ -383,7 +419,8 @@ bool CardWindow::save()
 {
     leaveFocusedField();
     for (const SaveCheck& check : m_card.saveChecks) {
-        if (fieldText(check.field).size() < check.minLength) {
+        const QString text = fieldText(check.field);
+        if (text.size() < check.minLength || (check.valid && !check.valid(text))) {
             m_ctx.messages.warning(this, utf8(check.warning));
             focusField(check.field);
             return false;
@@ -430,7 +467,7 @@ void CardWindow::print(CardOutput mode)
 
 void CardWindow::closeEvent(QCloseEvent* event)
 {
-    if (mayReplaceCard())
+    if (mayReplaceCard(m_card.keptOnClose))
         WorkWindow::closeEvent(event);
     else
         event->ignore();

@@ -89,8 +89,10 @@ private:
     void showNumber(qint64 number);
     void showEnd(bool first);
     void display(qint64 number, const QByteArray& record);
-    // Asks about unsaved edits before they are replaced: true to go on.
-    bool mayReplaceCard();
+    // Asks about unsaved edits before they are replaced, edits to the unaffected fields alone
+    // aside: true to go on.
+    bool mayReplaceCard(const QList<const char*>& unaffected = {});
+    bool modifiedBeyond(const QList<const char*>& unaffected) const;
     QStringList values() const;
     void remember();
     void focusFirst();

@@ -22,6 +22,9 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 const QColor kBackground(0xEE, 0xED, 0xED);
@@ -230,8 +233,16 @@ void SearchWindow::import(qint64 number)
             if (!card->loadRecord(number, record))
                 return;
         } else {
-            for (const auto& [control, value] : target.fields)
-                card->setFieldText(control, valueText(value, record.constData()));
+            const bool blank =
+                std::all_of(target.onlyWhenBlank.cbegin(), target.onlyWhenBlank.cend(),
+                            [card](const char* name) { return card->fieldText(name).isEmpty(); });
+            for (const auto& [control, value] : target.fields) {
+                const std::string_view name(control);
+                const bool guarded = std::any_of(target.guarded.cbegin(), target.guarded.cend(),
+                                                 [name](const char* g) { return name == g; });
+                if (!guarded || blank)
+                    card->setFieldText(control, valueText(value, record.constData()));
+            }
         }
         break;
     }

@@ -2,6 +2,7 @@
 // checked as soon as the window is a card: a misspelt control would otherwise copy nothing.
 #include "TestContext.h"
 #include "app/Application.h"
+#include "contracts/ContrattiViews.h"
 #include "customers/ClientiViews.h"
 #include "fleet/FlottaViews.h"
 #include "forms/CardDescription.h"
@@ -24,7 +25,9 @@ void TestImports::targetsMatchTheirWindows_data()
 {
     QTest::addColumn<const SearchView*>("view");
     QTest::addColumn<const ImportTarget*>("target");
-    for (const SearchView* view : {&trovaClientiView(), &trovaFlottaView(), &trovaMagazzinoView()})
+    for (const SearchView* view :
+         {&trovaClientiView(), &trovaFlottaView(), &trovaMagazzinoView(),
+          &trovaContrattiView(ContractKind::Vendita), &trovaContrattiView(ContractKind::Acquisto)})
         for (const ImportTarget& target : view->imports)
             QTest::addRow("%s %s", view->objectName, target.routingWord) << view << &target;
 }
@@ -48,6 +51,9 @@ void TestImports::targetsMatchTheirWindows()
         QVERIFY2(card->control(control), control);
         QVERIFY(value.field.isValid());
     }
+    for (const QList<const char*>& names : {target->guarded, target->onlyWhenBlank})
+        for (const char* name : names)
+            QVERIFY2(card->control(name), name);
 }
 
 QTEST_MAIN(TestImports)

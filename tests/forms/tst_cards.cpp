@@ -3,6 +3,8 @@
 
 #include "Find.h"
 #include "TestContext.h"
+#include "contracts/ContrattiAcquisto.h"
+#include "contracts/ContrattiVendita.h"
 #include "customers/Clienti.h"
 #include "fleet/Flotta.h"
 #include "warehouse/Magazzino.h"
@@ -36,6 +38,59 @@ struct CardRow {
     int recordSize;
     QList<Stored> layout;
 };
+
+// Sale and purchase contracts share one layout.
+const QList<Stored> kContratto{{"txtDitta", 0, 250},
+                               {"txtNumContratto", 251, 30},
+                               {"txtData", 282, 10},
+                               {"txtLuogo", 293, 30},
+                               {"txtCliente", 324, 50},
+                               {"txtSesso", 375, 1},
+                               {"txtIndirizzoRes", 377, 50},
+                               {"txtComuneRes", 428, 50},
+                               {"txtProvRes", 479, 2},
+                               {"txtCapRes", 482, 5},
+                               {"txtCodFisc", 488, 16},
+                               {"txtRecapito", 505, 50},
+                               {"txtDataNasc", 556, 30},
+                               {"txtComuneNasc", 587, 50},
+                               {"txtProvNasc", 638, 2},
+                               {"txtTipoPat", 641, 30},
+                               {"txtNumPat", 672, 50},
+                               {"txtEnteRil", 723, 50},
+                               {"txtDataRil", 774, 30},
+                               {"txtDataSca", 805, 30},
+                               {"txtBeni", 836, 250},
+                               {"txtVeicolo", 1087, 50},
+                               {"txtMarca", 1138, 50},
+                               {"txtColore", 1189, 50},
+                               {"txtAlimentazione", 1240, 50},
+                               {"txtTarga", 1291, 30},
+                               {"txtTelaio", 1322, 50},
+                               {"txtAccessori", 1373, 250},
+                               {"txtCavalli", 1624, 30},
+                               {"txtKmAttuali", 1655, 30},
+                               {"txtImmatricolazione", 1686, 10},
+                               {"txtDataRev", 1697, 10},
+                               {"txtKmRev", 1708, 30},
+                               {"txtExProp", 1739, 20},
+                               {"txtDataConsegna", 1760, 10},
+                               {"txtOraConsegna", 1771, 5},
+                               {"txtLibretto", 1777, 250},
+                               {"txtPrezzoAcq", 2028, 10},
+                               {"txtConservazione", 2039, 250},
+                               {"txtCauzione", 2290, 10},
+                               {"txtPagamento", 2301, 250},
+                               {"txtPrivacy", 2552, 120},
+                               {"txtForo", 2673, 50},
+                               {"txtNote", 2724, 250},
+                               {"chkDaSaldare", 2975, 2, true},
+                               {"lblFile01", 2978, 250},
+                               {"lblFile02", 3229, 250},
+                               {"lblFile03", 3480, 250},
+                               {"lblDesc01", 3731, 250},
+                               {"lblDesc02", 3982, 250},
+                               {"lblDesc03", 4233, 250}};
 
 const QList<CardRow>& cards()
 {
@@ -143,6 +198,14 @@ const QList<CardRow>& cards()
           {"lblFile03", 3296, 250},       {"lblDesc01", 3547, 250},
           {"lblDesc02", 3798, 250},       {"lblDesc03", 4049, 250},
           {"lblCartella", 4300, 250},     {"lblCartellaDesc", 4551, 250}}},
+        {"sale contracts",
+         []() -> const CardDescription& { return contrattoCard(ContractKind::Vendita); },
+         [](Context& ctx) { return std::make_unique<TfrmContrattiVendita>(ctx); }, 4484,
+         kContratto},
+        {"purchase contracts",
+         []() -> const CardDescription& { return contrattoCard(ContractKind::Acquisto); },
+         [](Context& ctx) { return std::make_unique<TfrmContrattiAcquisto>(ctx); }, 4484,
+         kContratto},
     };
     return rows;
 }
@@ -237,6 +300,8 @@ void TestCards::enterOrderCycles()
     const std::unique_ptr<CardWindow> window = cards()[card].make(ctx.context);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (window->description().frontPanel)
+        QVERIFY(window->openYear(QStringLiteral("2026")));
     QWidget* first = QApplication::focusWidget();
     QVERIFY(first);
     QSet<QWidget*> visited{first};
@@ -254,8 +319,9 @@ void TestCards::enterOrderCycles()
     QCOMPARE(at, first);
     // Every edit and combo of the card is on the way.
     for (QWidget* w : window->findChildren<QWidget*>())
-        if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget())) ||
-            qobject_cast<QComboBox*>(w))
+        if (((qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget())) ||
+             qobject_cast<QComboBox*>(w)) &&
+            w->isVisible())
             QVERIFY2(visited.contains(w), qPrintable(w->objectName()));
 }
 
@@ -265,8 +331,12 @@ void TestCards::everyButtonHasItsHint()
     TestContext ctx;
     const std::unique_ptr<CardWindow> window = cards()[card].make(ctx.context);
     window->show();
+    if (window->description().frontPanel)
+        QVERIFY(window->openYear(QStringLiteral("2026")));
     auto* info = child<QLabel>(window.get(), QStringLiteral("panInfo"));
     for (QToolButton* b : window->findChildren<QToolButton*>()) {
+        if (!b->isVisible())
+            continue; // the year panel's, with no status line to show a hint in
         info->clear();
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
