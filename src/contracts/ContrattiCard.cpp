@@ -355,6 +355,23 @@ bool isContractDate(const QString& text)
 ContrattoWindow::ContrattoWindow(Context& ctx, ContractKind kind, QWidget* parent)
     : CardWindow(ctx, contrattoCard(kind), parent), m_kind(kind)
 {
+    // New checks the numbering first, so that a failure leaves the card as it was.
+    if (auto* nuovo = findChild<QToolButton*>(QStringLiteral("cmdNuovo"))) {
+        disconnect(nuovo, &QToolButton::clicked, this, nullptr);
+        connect(nuovo, &QToolButton::clicked, this, &ContrattoWindow::newContract);
+    }
+}
+
+void ContrattoWindow::newContract()
+{
+    const std::optional<Numbering> numbering = readNumbering(m_ctx, m_kind);
+    if (!numbering)
+        m_settingsRead = false;
+    if (!numbering || !startNumber(numbering->start)) {
+        m_ctx.messages.error(this, kArchiveMessage);
+        return;
+    }
+    newCard();
 }
 
 RememberedFields ContrattoWindow::shownRemembered() const
@@ -388,8 +405,5 @@ void ContrattoWindow::closeEvent(QCloseEvent* event)
 {
     CardWindow::closeEvent(event);
     if (event->isAccepted() && m_settingsRead && !writeRemembered(m_ctx, m_kind, shownRemembered()))
-        m_ctx.messages.warning(
-            this, QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni."
-                                 "\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella "
-                                 "cartella di installazione del programma."));
+        m_ctx.messages.warning(this, settingsNotSavedMessage());
 }

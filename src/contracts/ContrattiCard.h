@@ -44,7 +44,10 @@ protected:
 
 private:
     RememberedFields shownRemembered() const;
+    // New: an unreadable settings file or a start number that is no integer stops it before
+    // the card is cleared.
+    void newContract();
 
     ContractKind m_kind;
-    bool m_settingsRead = false; // an unreadable settings file is never written over
+    bool m_settingsRead = false; // a settings file found unreadable is never written over
 };

@@ -1,11 +1,14 @@
 #include "CardTest.h"
 #include "Find.h"
+#include "FullDisk.h"
+#include "OddFiles.h"
 #include "Records.h"
 #include "TestContext.h"
 #include "archive/Record.h"
 #include "contracts/ContrattiAcquisto.h"
 #include "contracts/ContrattiVendita.h"
 #include "contracts/ContrattoRecord.h"
+#include "contracts/Impostazioni.h"
 #include "customers/ClienteRecord.h"
 #include "fleet/AutomezzoRecord.h"
 #include "forms/AttachWindow.h"
@@ -41,6 +44,23 @@ RecordBuilder contract(const QString& number, const QString& customer)
         .text("txtCliente", customer)
         .yesNo("chkDaSaldare", false);
     return r;
+}
+
+const QString kIni = QStringLiteral("Zidevizira.ini");
+
+// A settings file as a user's editor may leave it: Windows-1252, CRLF.
+QByteArray iniLines(const QByteArrayList& lines)
+{
+    return lines.join("\r\n") + "\r\n";
+}
+
+// The archive of a year holding `count` contracts.
+QByteArray contracts(int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += contract(QString::number(i), QStringLiteral("Cliente %1").arg(i)).bytes();
+    return bytes;
 }
 
 } // namespace
@@ -89,8 +109,33 @@ private slots:
     void rememberedFieldEditsAsk();
     void importsInEitherOrder_data();
     void importsInEitherOrder();
+    void numberingFromTheSettings_data();
+    void numberingFromTheSettings();
+    void startNumberNotAnInteger_data();
+    void startNumberNotAnInteger();
+    void rememberedShownAndWrittenBack_data();
+    void rememberedShownAndWrittenBack();
+    void rememberedWrittenOnlyOnARealClose_data();
+    void rememberedWrittenOnlyOnARealClose();
+    void rememberedFromABrowsedContract();
+    void unreadableSettingsAreNeverWritten_data();
+    void unreadableSettingsAreNeverWritten();
+    void settingsNotWrittenOnAFullDisk();
 
 private:
+    // The card of a kind, shown afresh on its year panel.
+    void showKind(ContractKind kind)
+    {
+        if (kind == ContractKind::Vendita)
+            show(std::make_unique<TfrmContrattiVendita>(m_ctx->context));
+        else
+            show(std::make_unique<TfrmContrattiAcquisto>(m_ctx->context));
+    }
+    QString archiveName(ContractKind kind, const QString& year) const
+    {
+        return year +
+               (kind == ContractKind::Vendita ? QStringLiteral(".cvv") : QStringLiteral(".cav"));
+    }
     void openYear(const QString& year)
     {
         auto* anno = child<QLineEdit>(m_card.get(), QStringLiteral("txtAnno"));
@@ -767,6 +812,238 @@ void TestContratti::importsInEitherOrder()
     QVERIFY(m_card->isModified());
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(m_ctx->messages.take().isEmpty());
+}
+
+void TestContratti::numberingFromTheSettings_data()
+{
+    QTest::addColumn<ContractKind>("kind");
+    QTest::addColumn<QByteArray>("ini"); // none when null
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("proposal");
+    const QByteArray sale = "[Numerazione Contratti Vendita]";
+    const QByteArray purchase = "[Numerazione Contratti Acquisto]";
+    const auto both = [](ContractKind kind, const char* name) -> QTestData& {
+        return QTest::addRow("%s %s", kind == ContractKind::Vendita ? "vendita" : "acquisto", name)
+               << kind;
+    };
+    for (const ContractKind kind : {ContractKind::Vendita, ContractKind::Acquisto}) {
+        const QByteArray own = kind == ContractKind::Vendita ? sale : purchase;
+        const QByteArray other = kind == ContractKind::Vendita ? purchase : sale;
+        both(kind, "no settings file") << QByteArray() << "2024" << 0 << "1";
+        both(kind, "start 100, three stored")
+            << iniLines({own, "Inizio=100", "Indicazione Anno Solare=No"}) << "2024" << 3 << "103";
+        both(kind, "year of today, not of the archive")
+            << iniLines({own, "Inizio=100", "Indicazione Anno Solare=S\xEC"}) << "2023" << 3
+            << "103/2025";
+        both(kind, "start 0") << iniLines({own, "Inizio=0"}) << "2024" << 0 << "0";
+        both(kind, "the other kind's numbering")
+            << iniLines({other, "Inizio=500", "Indicazione Anno Solare=S\xEC"}) << "2024" << 2
+            << "3";
+    }
+}
+
+void TestContratti::numberingFromTheSettings()
+{
+    QFETCH(ContractKind, kind);
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, year);
+    QFETCH(int, stored);
+    QFETCH(QString, proposal);
+    if (!ini.isNull())
+        m_ctx->writeFile(kIni, ini);
+    m_ctx->writeFile(archiveName(kind, year), contracts(stored));
+    m_ctx->clock.current = QDateTime(QDate(2025, 6, 1), QTime(9, 0));
+    showKind(kind);
+    openYear(year);
+    click("cmdNuovo");
+    QCOMPARE(field("txtNumContratto")->text(), proposal);
+    // Nothing saved in between: the same number again.
+    click("cmdNuovo");
+    QCOMPARE(field("txtNumContratto")->text(), proposal);
+    QVERIFY(m_ctx->messages.take().isEmpty());
+}
+
+void TestContratti::startNumberNotAnInteger_data()
+{
+    QTest::addColumn<ContractKind>("kind");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("letters") << ContractKind::Vendita << QByteArray("abc");
+    QTest::newRow("decimal comma") << ContractKind::Vendita << QByteArray("1,5");
+    QTest::newRow("negative") << ContractKind::Vendita << QByteArray("-3");
+    QTest::newRow("exponent") << ContractKind::Vendita << QByteArray("1e3");
+    QTest::newRow("ten digits") << ContractKind::Vendita << QByteArray("1234567890");
+    QTest::newRow("acquisto letters") << ContractKind::Acquisto << QByteArray("abc");
+}
+
+void TestContratti::startNumberNotAnInteger()
+{
+    QFETCH(ContractKind, kind);
+    QFETCH(QByteArray, start);
+    const QByteArray section = kind == ContractKind::Vendita ? "[Numerazione Contratti Vendita]"
+                                                             : "[Numerazione Contratti Acquisto]";
+    m_ctx->writeFile(kIni, iniLines({section, "Inizio=" + start}));
+    showKind(kind);
+    openYear(QStringLiteral("2024"));
+    m_card->setFieldText("txtCliente", QStringLiteral("Bianchi Anna"));
+    m_card->setFieldText("txtNumContratto", QStringLiteral("9"));
+    m_card->setFieldText("txtData", QStringLiteral("01/02/2024"));
+    click("cmdNuovo");
+    QCOMPARE(m_ctx->messages.take(), MessageLog({{RecordedMessage::Error, kArchive}}));
+    QCOMPARE(field("txtCliente")->text(), QStringLiteral("Bianchi Anna"));
+    QCOMPARE(field("txtNumContratto")->text(), QStringLiteral("9"));
+    QCOMPARE(field("txtData")->text(), QStringLiteral("01/02/2024"));
+    QVERIFY(field("txtOraConsegna")->text().isEmpty());
+}
+
+void TestContratti::rememberedShownAndWrittenBack_data()
+{
+    QTest::addColumn<ContractKind>("kind");
+    QTest::addColumn<QByteArray>("section");
+    QTest::newRow("vendita") << ContractKind::Vendita << QByteArray("[Contratti Vendita]");
+    QTest::newRow("acquisto") << ContractKind::Acquisto << QByteArray("[Contratti Acquisto]");
+}
+
+void TestContratti::rememberedShownAndWrittenBack()
+{
+    QFETCH(ContractKind, kind);
+    QFETCH(QByteArray, section);
+    m_ctx->writeFile(
+        kIni, iniLines({"[Numerazione Contratti Vendita]", "Inizio=5", section, "Ditta=Rossi",
+                        "Luogo=Torino", "Foro=Torino", "Titolare Privacy=Anna Rossi"}));
+    showKind(kind);
+    openYear(QStringLiteral("2024"));
+    QCOMPARE(field("txtDitta")->text(), QStringLiteral("Rossi"));
+    QCOMPARE(field("txtLuogo")->text(), QStringLiteral("Torino"));
+    QCOMPARE(field("txtForo")->text(), QStringLiteral("Torino"));
+    QCOMPARE(field("txtPrivacy")->text(), QStringLiteral("Anna Rossi"));
+    m_card->setFieldText("txtDitta", QStringLiteral("  Autosalone Forlì "));
+    m_card->setFieldText("txtLuogo", QStringLiteral("Forlì  "));
+    m_card->setFieldText("txtForo", QStringLiteral(" Forlì"));
+    m_card->setFieldText("txtPrivacy", QStringLiteral("Mario Neri"));
+    // Not on New: when the window closes.
+    click("cmdNuovo");
+    QCOMPARE(m_ctx->readFile(kIni).count("Rossi"), 2);
+    click("cmdEsci");
+    QVERIFY(!m_card->isVisible());
+    // The kind's four keys replaced in place, trimmed, in Windows-1252 with CRLF.
+    QCOMPARE(m_ctx->readFile(kIni),
+             iniLines({"[Numerazione Contratti Vendita]", "Inizio=5", section,
+                       "Ditta=Autosalone Forl\xEC", "Luogo=Forl\xEC", "Foro=Forl\xEC",
+                       "Titolare Privacy=Mario Neri"}));
+    QVERIFY(m_ctx->messages.take().isEmpty());
+}
+
+void TestContratti::rememberedWrittenOnlyOnARealClose_data()
+{
+    QTest::addColumn<Messages::Answer>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Annulla") << Messages::Answer::Cancel << false;
+    QTest::newRow("Sì, save refused") << Messages::Answer::Yes << false;
+    QTest::newRow("No discards the contract") << Messages::Answer::No << true;
+}
+
+void TestContratti::rememberedWrittenOnlyOnARealClose()
+{
+    QFETCH(Messages::Answer, answer);
+    QFETCH(bool, written);
+    const QByteArray before = iniLines({"[Contratti Vendita]", "Ditta=Rossi"});
+    m_ctx->writeFile(kIni, before);
+    showKind(ContractKind::Vendita);
+    openYear(QStringLiteral("2024"));
+    // An edit that asks; the empty place of signing refuses the save.
+    m_card->setFieldText("txtCliente", QStringLiteral("Bianchi Anna"));
+    m_card->setFieldText("txtDitta", QStringLiteral("Verdi"));
+    m_ctx->messages.choices.enqueue(answer);
+    click("cmdEsci");
+    QCOMPARE(m_card->isVisible(), !written);
+    const auto stored = readRemembered(m_ctx->context, ContractKind::Vendita);
+    QVERIFY(stored);
+    QCOMPARE(stored->ditta, written ? QStringLiteral("Verdi") : QStringLiteral("Rossi"));
+    if (!written)
+        QCOMPARE(m_ctx->readFile(kIni), before);
+}
+
+void TestContratti::rememberedFromABrowsedContract()
+{
+    m_ctx->writeFile(QStringLiteral("2024.cvv"),
+                     contract("1", "Rossi Mario")
+                         .text("txtForo", QStringLiteral("Tribunale di Torino"))
+                         .bytes());
+    QVERIFY(writeRemembered(m_ctx->context, ContractKind::Vendita,
+                            {QStringLiteral("Verdi"), QStringLiteral("Asti"),
+                             QStringLiteral("Asti"), QStringLiteral("Luca Verdi")}));
+    showKind(ContractKind::Vendita);
+    openYear(QStringLiteral("2024"));
+    QCOMPARE(field("txtDitta")->text(), QStringLiteral("Verdi"));
+    click("cmdUltimo");
+    click("cmdEsci");
+    const auto stored = readRemembered(m_ctx->context, ContractKind::Vendita);
+    QVERIFY(stored);
+    QCOMPARE(stored->ditta, QStringLiteral("Autosalone Rossi"));
+    QCOMPARE(stored->luogo, QStringLiteral("Torino"));
+    QCOMPARE(stored->foro, QStringLiteral("Tribunale di Torino"));
+    QCOMPARE(stored->privacy, QString());
+    QVERIFY(m_ctx->messages.take().isEmpty());
+}
+
+void TestContratti::unreadableSettingsAreNeverWritten_data()
+{
+    QTest::addColumn<OddFile>("odd");
+    QTest::addColumn<bool>("beforeShowing");
+    QTest::newRow("folder, before showing") << OddFile::Folder << true;
+    QTest::newRow("too long, before showing") << OddFile::TooLong << true;
+    QTest::newRow("FIFO, before showing") << OddFile::Fifo << true;
+    QTest::newRow("link to /dev/zero, before showing") << OddFile::LinkToZero << true;
+    QTest::newRow("folder, while shown") << OddFile::Folder << false;
+    QTest::newRow("too long, while shown") << OddFile::TooLong << false;
+}
+
+void TestContratti::unreadableSettingsAreNeverWritten()
+{
+    QFETCH(OddFile, odd);
+    QFETCH(bool, beforeShowing);
+    std::unique_ptr<OddFileAt> file;
+    const auto place = [&] {
+        file = std::make_unique<OddFileAt>(odd, m_ctx->path(kIni),
+                                           iniLines({"[Contratti Vendita]", "Ditta=Rossi"}));
+        QVERIFY(file->made());
+    };
+    if (beforeShowing)
+        place();
+    showKind(ContractKind::Vendita);
+    openYear(QStringLiteral("2024"));
+    if (!beforeShowing)
+        place();
+    m_card->setFieldText("txtDitta", QStringLiteral("Verdi"));
+    click("cmdNuovo");
+    QCOMPARE(m_ctx->messages.take(), MessageLog({{RecordedMessage::Error, kArchive}}));
+    QVERIFY(field("txtNumContratto")->text().isEmpty());
+    click("cmdEsci");
+    QVERIFY(!m_card->isVisible());
+    QVERIFY(m_ctx->messages.take().isEmpty());
+    QVERIFY(file->intact());
+}
+
+void TestContratti::settingsNotWrittenOnAFullDisk()
+{
+    if (!onFullDisk())
+        return runOnFullDisk();
+    m_ctx->context.folder = fullDiskFolder();
+    QVERIFY(writeRemembered(m_ctx->context, ContractKind::Vendita,
+                            {QStringLiteral("Rossi"), {}, {}, {}}));
+    const QByteArray before = m_ctx->readFile(kIni);
+    showKind(ContractKind::Vendita);
+    openYear(QStringLiteral("2024"));
+    m_card->setFieldText("txtDitta", QString(250, u'x'));
+    m_card->setFieldText("txtPrivacy", QString(120, u'y'));
+    QVERIFY(fillDisk());
+    click("cmdEsci");
+    QVERIFY(!m_card->isVisible());
+    QCOMPARE(m_ctx->messages.take(),
+             MessageLog({{RecordedMessage::Warning, settingsNotSavedMessage()}}));
+    QCOMPARE(m_ctx->readFile(kIni), before);
+    QCOMPARE(fullDiskFiles(), QStringList{kIni});
 }
 
 QTEST_MAIN(TestContratti)
