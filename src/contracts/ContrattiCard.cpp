@@ -355,23 +355,19 @@ bool isContractDate(const QString& text)
 ContrattoWindow::ContrattoWindow(Context& ctx, ContractKind kind, QWidget* parent)
     : CardWindow(ctx, contrattoCard(kind), parent), m_kind(kind)
 {
-    // New checks the numbering first, so that a failure leaves the card as it was.
-    if (auto* nuovo = findChild<QToolButton*>(QStringLiteral("cmdNuovo"))) {
-        disconnect(nuovo, &QToolButton::clicked, this, nullptr);
-        connect(nuovo, &QToolButton::clicked, this, &ContrattoWindow::newContract);
-    }
 }
 
-void ContrattoWindow::newContract()
+bool ContrattoWindow::beforeNew()
 {
+    // The numbering is checked first, so that a failure leaves the card as it was.
     const std::optional<Numbering> numbering = readNumbering(m_ctx, m_kind);
     if (!numbering)
         m_settingsRead = false;
     if (!numbering || !startNumber(numbering->start)) {
         m_ctx.messages.error(this, kArchiveMessage);
-        return;
+        return false;
     }
-    newCard();
+    return true;
 }
 
 RememberedFields ContrattoWindow::shownRemembered() const

@@ -39,14 +39,13 @@ public:
     ContractKind kind() const { return m_kind; }
 
 protected:
+    // An unreadable settings file or a start number that is no integer stops New.
+    bool beforeNew() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     RememberedFields shownRemembered() const;
-    // New: an unreadable settings file or a start number that is no integer stops it before
-    // the card is cleared.
-    void newContract();
 
     ContractKind m_kind;
     bool m_settingsRead = false; // a settings file found unreadable is never written over

@@ -353,7 +353,7 @@ void CardWindow::focusFirst()
 
 void CardWindow::newCard()
 {
-    if (!mayReplaceCard(m_card.keptOnClear))
+    if (!beforeNew() || !mayReplaceCard(m_card.keptOnClear))
         return;
     qint64 records = 0;
     if (m_card.newProposals) {

@@ -65,6 +65,8 @@ public:
 protected:
     // Last checks before a save writes; false stops the save.
     virtual bool beforeSave() { return true; }
+    // First checks of New, before it asks or clears anything; false stops it.
+    virtual bool beforeNew() { return true; }
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
