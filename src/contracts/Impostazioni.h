@@ -69,6 +69,7 @@ class TfrmNumerazione final : public QDialog {
     Q_OBJECT
 public:
     TfrmNumerazione(Context& ctx, QWidget* owner);
+    ~TfrmNumerazione() override;
     void setRoute(const QString& word);
     QString route() const { return m_route; }
 
@@ -88,6 +89,7 @@ private:
     QLabel* m_memory;
     QLineEdit* m_start;
     QCheckBox* m_year;
+    QObject* m_startKeys = nullptr; // calls back into the window, so it goes before the window does
 };
 
 // The logo window: chooses, restores or clears the company logo "Logo.bmp".

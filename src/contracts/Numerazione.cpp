@@ -132,12 +132,19 @@ TfrmNumerazione::TfrmNumerazione(Context& ctx, QWidget* owner)
 
     applyFieldRule(m_start, FieldRule{.keys = FieldRule::Digits});
     // Installed last, so it sees Enter before the rule does.
-    m_start->installEventFilter(new StartKeys(
-        m_start, [this] { leaveStart(); }, applyButton));
+    m_startKeys = new StartKeys(
+        m_start, [this] { leaveStart(); }, applyButton);
+    m_start->installEventFilter(m_startKeys);
 
     connect(applyButton, &QPushButton::clicked, this, &TfrmNumerazione::apply);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());
+}
+
+TfrmNumerazione::~TfrmNumerazione()
+{
+    // The focused field loses its focus while the window's bases are destroyed.
+    delete m_startKeys;
 }
 
 void TfrmNumerazione::setRoute(const QString& word)
