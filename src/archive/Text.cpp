@@ -1,5 +1,13 @@
 #include "archive/Text.h"
 
+QString twoSentences(QStringView first, QStringView second)
+{
+    QString text = first.toString();
+    text += QStringLiteral("\n\r\n\r");
+    text += second;
+    return text;
+}
+
 QString trimControls(QStringView text)
 {
     qsizetype b = 0, e = text.size();

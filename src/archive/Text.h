@@ -26,6 +26,10 @@ inline QByteArrayView trimControls(QByteArrayView bytes)
     return bytes.sliced(b, e - b);
 }
 
+// A message of two sentences as the program's boxes show it: the second after an empty line,
+// the lines ending LF CR.
+QString twoSentences(QStringView first, QStringView second);
+
 // Lengths count characters, not UTF-16 units: a surrogate pair (an emoji, say) is one.
 qsizetype characterCount(QStringView text);
 // The first n characters; a surrogate pair is never split.

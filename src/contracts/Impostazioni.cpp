@@ -12,8 +12,7 @@ namespace {
 // The archive message's advice follows each of them.
 QString withArchiveAdvice(const QString& first)
 {
-    const QString separator = QStringLiteral("\n\r\n\r");
-    return first + separator + kArchiveMessage.section(separator, 1);
+    return twoSentences(first, kArchiveMessage.section(QStringLiteral("\n\r\n\r"), 1));
 }
 
 const QString kDitta = QStringLiteral("Ditta");

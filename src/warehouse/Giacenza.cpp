@@ -3,6 +3,7 @@
 #include "archive/Decimal.h"
 #include "archive/Text.h"
 #include "forms/CardWindow.h"
+#include "warehouse/ArticoloRecord.h"
 #include "widgets/Centre.h"
 #include "widgets/FieldBox.h"
 #include "widgets/KeyRules.h"
@@ -24,12 +25,12 @@ namespace {
 const QString kAdd = QStringLiteral("Quantità da aggiungere:");
 const QString kSubtract = QStringLiteral("Quantità da sottrarre:");
 const QString kUnreadableStock =
-    QStringLiteral("Attenzione: valori non validi.") + QStringLiteral("\n\r\n\r") +
-    QStringLiteral("Inserire correttamente la giacenza attuale prima di premere il pulsante "
-                   "Calcola totale.");
+    twoSentences(u"Attenzione: valori non validi.",
+                 u"Inserire correttamente la giacenza attuale prima di premere il pulsante "
+                 u"Calcola totale.");
 
-// The card's stock field holds this many characters: a longer total does not fit it.
-constexpr int kStockCapacity = 15;
+// The card's stock field: a longer total does not fit it.
+constexpr FieldRef kCardStock = kArticoloSchema.at("txtGiacenza");
 // A field longer than this is started afresh by the next digit.
 constexpr int kLongest = 15;
 
@@ -172,7 +173,7 @@ TfrmGiacenza::Outcome TfrmGiacenza::compute()
     }
     const QString written = total ? total->toString() : QString();
     // A total the card's field cannot hold is no total: it is never stored cut.
-    if (!total || written.size() > kStockCapacity) {
+    if (!total || written.size() > kCardStock.capacity) {
         for (QLineEdit* e : {m_stock, m_quantity, m_total})
             e->setText(QStringLiteral("0"));
         return Outcome::Failed;

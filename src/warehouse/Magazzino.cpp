@@ -1,5 +1,6 @@
 #include "warehouse/Magazzino.h"
 
+#include "archive/Text.h"
 #include "forms/AttachWindow.h"
 #include "forms/FieldKinds.h"
 #include "forms/Opens.h"
@@ -19,7 +20,7 @@ namespace {
 // Two sentences, the second after an empty line.
 QString twoLines(const char* first, const char* second)
 {
-    return QString::fromUtf8(first) + QStringLiteral("\n\r\n\r") + QString::fromUtf8(second);
+    return twoSentences(QString::fromUtf8(first), QString::fromUtf8(second));
 }
 
 const char kInvalid[] = "Attenzione: valori non validi.";
